@@ -142,23 +142,11 @@ inline Bytes dokument(std::optional<Bytes> bakgrund, std::optional<Bytes> logoty
     val.antalSkickadeFakturor = 3;
     val.senasteFaktura.antalPoster = poster;
     val.senasteFaktura.språk = "sv";
+    val.bakgrund = std::move(bakgrund);
     auto bok = byggExempelbokföring(val);
     Faktura* senaste = nullptr;
     for (auto& f : bok->skickadeFakturor)
         if (f.get() == senasteSkickadeFaktura(bok->skickadeFakturor)) senaste = f.get();
-    if (bakgrund) {
-        Fakturamall& mall = *bok->fakturamallar.front();
-        mall.språk.front().pdfData = std::move(*bakgrund);
-        // Headings above the contents field: the items in the item table.
-        for (size_t i = 0; i < mall.fält.size(); ++i)
-            if (mall.fält[i].id == Fakturafält::Id::LineContents) {
-                const Fakturafält innehåll = mall.fält[i];
-                mall.fält.emplace_back(Rect{innehåll.ram.x, innehåll.ram.maxY(), innehåll.ram.width, 20},
-                                       Fakturafält::Id::LineHeaders, innehåll.stil);
-            }
-        senaste->egenFakturamall_ = &mall;
-        senaste->_namnPåEgenFakturamall = mall.namn;
-    }
     if (logotypfält > 0) {
         Fakturamall& mall = *bok->fakturamallar.front();
         const Stil stil(Font{"Helvetica", 10}, TextAlignment::left);

@@ -2,7 +2,7 @@
 //
 //   make-example [--entries N] [--contacts N] [--invoices N] [--unsent N] [--every-shape]
 //                [--no-template] [--bare] [--all-contact-details] [--logo FILE]
-//                [--latest-template CODE] [--latest-language CODE] [--latest-country CODE]
+//                [--background FILE | --scanned-background MIB] [--latest-template CODE] [--latest-language CODE] [--latest-country CODE]
 //                [--latest-items N] [--long-comments] [--long-names] [--latest-columns 8|10]
 //                [--all-facts] [--discount-and-rounding] [--reverse-charge]
 //                [--long-profile sv|de|fi | --ordinary-profile sv|de|fi] OUTPUT
@@ -12,7 +12,10 @@
 // --unsent adds unsent invoices; --every-shape adds records of every kind
 // in each of their shapes (see Exempel/Exempelvarianter.h). The ledger
 // lists fax and mobile with --all-contact-details and takes its logo from
-// FILE (PNG, JPEG, TIFF or PDF) with --logo. The --latest options and
+// FILE (PNG, JPEG, TIFF or PDF) with --logo. --background lays the latest
+// invoice out in the ledger's own template with FILE (a PDF) as its
+// background; --scanned-background does so on a scanned letterhead of
+// about MIB MiB (see Exempel/Exempelbrevhuvud.h). The --latest options and
 // those after them shape the latest sent invoice, the one --latestInvoice
 // lays out: its built-in template (the standard template Df unless told),
 // its language, the country of its customer (any of the 14), its number
@@ -32,6 +35,7 @@
 // writes invoice N of the ordinary corpus (Fakturagenerator.h), which
 // scripts/compare-layouts lays out with two builds.
 #include "Exempel/Exempelbokforing.h"
+#include "Exempel/Exempelbrevhuvud.h"
 #include "Exempel/Fakturagenerator.h"
 #include "Fillagring.h"
 #include "Modell/Fakturor/InbyggdFakturamall.h"
@@ -54,6 +58,7 @@ int användning() {
     std::fprintf(stderr,
                  "usage: make-example [--entries N] [--contacts N] [--invoices N] [--unsent N] [--every-shape]\n"
                  "                    [--no-template] [--bare] [--all-contact-details] [--logo FILE]\n"
+                 "                    [--background FILE | --scanned-background MIB]\n"
                  "                    [--latest-template CODE] [--latest-language CODE] [--latest-country CODE]\n"
                  "                    [--latest-items N] [--long-comments] [--long-names] [--latest-columns 8|10]\n"
                  "                    [--all-facts] [--discount-and-rounding] [--reverse-charge]\n"
@@ -78,7 +83,8 @@ int main(int argc, char** argv) {
     // The tool's example carries sent invoices unless told otherwise.
     val.antalSkickadeFakturor = 12;
     std::string utfil;
-    std::string logotypfil;
+    std::string logotypfil, bakgrundsfil;
+    std::optional<int64_t> skannadBakgrund;
     std::optional<int64_t> frö;
     std::optional<int64_t> korpus;
     bool korta = false;
@@ -137,6 +143,12 @@ int main(int argc, char** argv) {
             val.allaKontaktuppgifter = true;
         } else if (a == "--logo" && i + 1 < argc) {
             logotypfil = argv[++i];
+        } else if (a == "--background" && i + 1 < argc) {
+            bakgrundsfil = argv[++i];
+        } else if (a == "--scanned-background" && i + 1 < argc) {
+            int64_t n;
+            if (!tal(argv[++i], n) || n > 1024) return användning();
+            skannadBakgrund = n;
         } else if (a == "--no-template") {
             val.medFakturamall = false;
         } else if (a == "--bare") {
@@ -147,9 +159,12 @@ int main(int argc, char** argv) {
             return användning();
         }
     }
-    if (utfil.empty() || (korta && !frö) || (korpus && frö)) return användning();
+    if (utfil.empty() || (korta && !frö) || (korpus && frö) || (skannadBakgrund && !bakgrundsfil.empty()))
+        return användning();
     try {
         if (!logotypfil.empty()) val.logotyp = readWholeFile(logotypfil);
+        if (!bakgrundsfil.empty()) val.bakgrund = readWholeFile(bakgrundsfil);
+        if (skannadBakgrund) val.bakgrund = skannatBrevhuvud(size_t(*skannadBakgrund) << 20);
         auto bok = korpus ? korpusBokföring(uint64_t(*korpus))
                    : frö  ? genereradBokföring(uint64_t(*frö), !korta)
                           : byggExempelbokföring(val);

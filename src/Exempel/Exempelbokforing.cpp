@@ -10,6 +10,7 @@
 #include "Modell/Loneutbetalning.h"
 #include "Modell/SmartMapp.h"
 #include "Modell/VanligLeverantorsfaktura.h"
+#include "Modell/Fakturor/Faktura.h"
 #include "Modell/Fakturor/Fakturamall.h"
 #include "Modell/Konto.h"
 #include "Modell/Kostnadsstalle.h"
@@ -200,6 +201,24 @@ void läggTillMall(Bokföring& bok) {
     mall->språk.push_back(std::move(svenska));
     bok.fakturamallar.push_back(std::move(mall));
 }
+// The user template on `bakgrund`, headings above its item table, and the
+// latest sent invoice in it.
+void läggSenasteFakturanPå(Bokföring& bok, const Bytes& bakgrund) {
+    Fakturamall& mall = *bok.fakturamallar.front();
+    mall.språk.front().pdfData = bakgrund;
+    for (size_t i = 0; i < mall.fält.size(); ++i)
+        if (mall.fält[i].id == Fakturafält::Id::LineContents) {
+            const Fakturafält innehåll = mall.fält[i];
+            mall.fält.emplace_back(Rect{innehåll.ram.x, innehåll.ram.maxY(), innehåll.ram.width, 20},
+                                   Fakturafält::Id::LineHeaders, innehåll.stil);
+        }
+    for (auto& faktura : bok.skickadeFakturor)
+        if (faktura.get() == senasteSkickadeFaktura(bok.skickadeFakturor)) {
+            faktura->egenFakturamall_ = &mall;
+            faktura->_namnPåEgenFakturamall = mall.namn;
+        }
+}
+
 // Articles, supplier invoices, a smart folder and payroll payments.
 void läggTillÖvrigt(Bokföring& bok) {
     std::vector<const NumreratObjekt*> tidigare;
@@ -416,6 +435,7 @@ std::unique_ptr<Bokföring> byggExempelbokföring(const Exempelval& val) {
     if (val.allaPostformer) läggTillAllaPostformer(*bok);
     läggTillSkickadeFakturor(*bok, val.antalSkickadeFakturor, val.senasteFaktura, val.allaPostformer);
     läggTillEjSkickadeFakturor(*bok, val.antalEjSkickadeFakturor);
+    if (val.bakgrund && val.medFakturamall) läggSenasteFakturanPå(*bok, *val.bakgrund);
     if (val.medÖvrigt) {
         bok->sättKreditvillkor("sv", "Vid betalning efter förfallodagen debiteras dröjsmålsränta enligt räntelagen.");
         bok->sättKreditvillkor("en", "Interest is charged on late payment.");

@@ -42,6 +42,9 @@ struct Exempelval {
     bool allaKontaktuppgifter = false;
     // The ledger's logo as stored (PNG, JPEG, TIFF or PDF bytes).
     std::optional<Bytes> logotyp;
+    // A background (PDF bytes) for the user template, in which the latest
+    // sent invoice is then laid out, its items in the template's table.
+    std::optional<Bytes> bakgrund;
 };
 
 std::unique_ptr<Bokföring> byggExempelbokföring(const Exempelval& val = {});
