@@ -37,15 +37,19 @@ void DecodeWindow::makeRoom(size_t keepFrom, size_t block) {
     size_t keep = std::min(keepFrom, end > maxHistory ? end - maxHistory : 0);
     keep = std::max(keep, start_);
     const size_t kept = end - keep;
-    if (kept + block > capacity_) {
-        const size_t capacity = std::max(kept + block, usualWindow);
+    // Moved down only while what stays and the block fill at most half the
+    // buffer, else copied into one twice their size: either way at least as
+    // many bytes come in before the next move as this one moves.
+    if (kept + block > capacity_ / 2) {
+        const size_t capacity = std::max(2 * (kept + block), usualWindow);
         auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity);
         if (kept > 0) std::memcpy(larger.get(), buffer_.get() + (keep - start_), kept);
         buffer_ = std::move(larger);
         capacity_ = capacity;
-    } else if (keep > start_) {
+    } else {
         std::memmove(buffer_.get(), buffer_.get() + (keep - start_), kept);
     }
+    moved_ += kept;
     start_ = keep;
     filled_ = kept;
 }

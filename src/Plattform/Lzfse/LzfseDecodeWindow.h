@@ -44,16 +44,21 @@ public:
     // Makes room for a block of `block` bytes after the end, keeping the
     // history and whatever lies from `keepFrom` on (SIZE_MAX: the reader
     // needs nothing). Moves the bytes kept, so views into the window end.
+    // Each decoded byte is moved or copied a few times at most, however
+    // much the reader keeps: the buffer grows to twice what it must hold.
     void makeRoom(size_t keepFrom, size_t block);
     // Where a block of `block` bytes goes; its room must have been made.
     OutputWindow nextBlock(size_t block) const { return {buffer_.get(), filled_, filled_ + block}; }
     void added(size_t block) { filled_ += block; }
+    // Bytes moved down or copied into a larger buffer so far.
+    uint64_t moved() const { return moved_; }
 
 private:
     std::unique_ptr<uint8_t[]> buffer_;
     size_t capacity_ = 0;
     size_t start_ = 0;   // stream offset of buffer_[0]
     size_t filled_ = 0;  // decoded bytes in the buffer
+    uint64_t moved_ = 0;
 };
 
 }  // namespace lzfse

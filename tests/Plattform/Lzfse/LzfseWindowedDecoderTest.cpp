@@ -1,6 +1,7 @@
 // The windowed decoder must give exactly what the whole-stream decoder
 // gives, through any pattern of reads, and refuse what it refuses.
 #include "Plattform/Lzfse/Lzfse.h"
+#include "Plattform/Lzfse/LzfseDecodeWindow.h"
 #include "LzfseTestData.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +156,35 @@ TEST(LzfseWindowedDecoder, NeverReadsInputAgainOnceReportedDone) {
         EXPECT_TRUE(out == far);
         EXPECT_GT(spoiling.spoilt, stream.size() / 2);
     }
+}
+
+// However much its reader keeps (one value of tens of megabytes in place,
+// nothing past the history, anything between), the window moves or copies
+// each decoded byte a few times at most: it once grew to just what was
+// kept, a block at a time, copying all it held each time.
+TEST(LzfseDecodeWindow, MovesEachDecodedByteAFewTimesWhateverItsReaderKeeps) {
+    constexpr size_t decoded = size_t(24) << 20;
+    enum Reader { keepsOneValue, takesAsItComes, keepsAnything };
+    for (Reader reader : {keepsOneValue, takesAsItComes, keepsAnything})
+        for (size_t largestBlock : {size_t(64) << 10, size_t(3) << 20}) {
+            SCOPED_TRACE(testing::Message() << reader << ", blocks up to " << largestBlock);
+            lzfse::DecodeWindow window;
+            Random r{largestBlock + reader};
+            size_t keepFrom = reader == keepsOneValue ? 1000 : 0;
+            while (window.end() < decoded) {
+                if (reader == takesAsItComes) keepFrom = window.end();
+                if (reader == keepsAnything) keepFrom += r.next() % (window.end() - keepFrom + 1);
+                const size_t block = 1 + r.next() % largestBlock;
+                window.makeRoom(keepFrom, block);
+                const lzfse::OutputWindow out = window.nextBlock(block);
+                for (size_t i = 0; i < block; ++i) out.data[out.pos + i] = uint8_t((window.end() + i) % 251);
+                window.added(block);
+                // What the reader keeps is still there, whole.
+                const size_t kept = std::min(keepFrom, window.end() - 1);
+                const auto held = window.from(kept);
+                ASSERT_EQ(held.front(), kept % 251);
+                ASSERT_EQ(held.back(), (window.end() - 1) % 251);
+            }
+            EXPECT_LE(window.moved(), 2 * window.end());
+        }
 }
