@@ -101,6 +101,7 @@ public:
         }
         return utsnitt;
     }
+    size_t plausibleSize() const override { return avkodare_.plausibleSize(); }
     void läsKlart() {
         skyddat([&] {
             avkodare_.finish();

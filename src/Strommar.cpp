@@ -17,17 +17,20 @@ void Inström::throwCount(int64_t antal) const {
     throw FormatError("list count " + std::to_string(antal) + " is larger than the data left");
 }
 
+// A byte block may be a scanned page of tens of megabytes: it is copied
+// out as it comes, never asked of the stream in place.
 std::optional<Bytes> Inström::optionalData() {
-    auto del = optionalBlock();
-    if (!del) return std::nullopt;
-    return Bytes(del->begin(), del->end());
+    auto längd = blockLength();
+    if (!längd) return std::nullopt;
+    return copy(*längd);
 }
 
 void Inström::throwMissingData() { throw FormatError("a required byte block is stored as none"); }
 
 Bytes Inström::data() {
-    auto del = dataInPlace();
-    return Bytes(del.begin(), del.end());
+    auto längd = blockLength();
+    if (!längd) throwMissingData();
+    return copy(*längd);
 }
 
 void Inström::throwInvalidUtf8() { throw FormatError("a stored text is not valid UTF-8"); }

@@ -78,13 +78,19 @@ public:
     }
 
 private:
-    // A length-prefixed block in place (none for -1), without copying it.
+    // A block's stored length, checked against the bytes left; none for -1.
     // Inline, like the counts and dates: a document holds millions of them.
-    std::optional<std::span<const uint8_t>> optionalBlock() {
+    std::optional<size_t> blockLength() {
         int64_t längd = i64();
         if (längd == -1) return std::nullopt;
         if (längd < 0 || static_cast<uint64_t>(längd) > remaining()) throwLength(längd);
-        return take(static_cast<size_t>(längd));
+        return static_cast<size_t>(längd);
+    }
+    // A length-prefixed block in place (none for -1), without copying it.
+    std::optional<std::span<const uint8_t>> optionalBlock() {
+        auto längd = blockLength();
+        if (!längd) return std::nullopt;
+        return take(*längd);
     }
     // A text in place (none for -1), checked to be UTF-8.
     std::optional<std::string_view> optionalTextInPlace() {

@@ -12,6 +12,31 @@ void ByteReader::fetch(size_t count) {
     if (bytes_.size() < count) throwShort(count);
 }
 
+namespace {
+// How much a block being copied out is asked of its source at a time: a
+// few blocks of a decoded stream, so that a reader waiting for them is
+// woken once for all of them.
+constexpr size_t copiedAtATime = size_t(256) << 10;
+}  // namespace
+
+Bytes ByteReader::copy(size_t count) {
+    if (count <= bytes_.size() - pos_) {
+        auto part = take(count);
+        return Bytes(part.begin(), part.end());
+    }
+    if (count > remaining() || !source_) throwShort(count);
+    Bytes out;
+    out.reserve(std::min(count, source_->plausibleSize()));
+    while (out.size() < count) {
+        if (pos_ == bytes_.size()) fetch(std::min(count - out.size(), copiedAtATime));
+        const size_t n = std::min(bytes_.size() - pos_, count - out.size());
+        if (n > out.capacity() - out.size()) out.reserve(std::min(count, std::max(2 * out.capacity(), out.size() + n)));
+        out.insert(out.end(), bytes_.begin() + ptrdiff_t(pos_), bytes_.begin() + ptrdiff_t(pos_ + n));
+        pos_ += n;
+    }
+    return out;
+}
+
 void ByteReader::throwShort(size_t count) const {
     throw FormatError("unexpected end of data: " + std::to_string(count) + " bytes wanted at offset " +
                       std::to_string(position()) + ", " + std::to_string(remaining()) + " left");
@@ -51,6 +76,16 @@ void ByteWriter::grow(size_t count) {
         return;
     }
     out_.resize(std::max(needed, std::max<size_t>(2 * out_.size(), 256)));
+}
+
+void ByteWriter::appendBeyondRoom(std::span<const uint8_t> bytes) {
+    if (sink_ && bytes.size() >= piece_) {
+        flush();
+        sink_->write(bytes);
+        handedOn_ += bytes.size();
+        return;
+    }
+    std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
 }
 
 void ByteWriter::f64(double v) { i64(std::bit_cast<int64_t>(v)); }

@@ -32,6 +32,10 @@ public:
     // size and never goes back, so the source may drop what lies before
     // `offset`; the view stays valid until the next call.
     virtual std::span<const uint8_t> view(size_t offset, size_t need) = 0;
+    // The bytes a reader may make room for before they come: as many as
+    // the source's own input could plausibly give. Room for more is made
+    // as they come.
+    virtual size_t plausibleSize() const { return 0; }
 };
 
 // Where a writer hands its bytes on, a piece at a time, instead of keeping
@@ -60,6 +64,12 @@ public:
         pos_ += count;
         return part;
     }
+    // `count` bytes copied out. From a source they are copied a view at a
+    // time, as they come: a block of any size is never asked of the source
+    // whole. Room is made at once as far as the source finds it plausible,
+    // beyond that twice at a time as the bytes come, so a count the stream
+    // does not bear out costs memory only as far as its bytes came.
+    Bytes copy(size_t count);
     uint8_t u8() { return take(1)[0]; }
     uint32_t u32();
     int64_t i64() {
@@ -107,7 +117,9 @@ public:
     // of them. The block is kept ahead of what was written (`used_`), so a
     // write is a copy, and trimmed when it is handed out.
     void append(std::span<const uint8_t> bytes) {
-        if (!bytes.empty()) std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+        if (bytes.size() > out_.size() - used_) [[unlikely]] return appendBeyondRoom(bytes);
+        if (!bytes.empty()) std::memcpy(out_.data() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
     }
     void u8(uint8_t v) { *room(1) = v; }
     void u32(uint32_t v);
@@ -144,6 +156,9 @@ private:
         return at;
     }
     void grow(size_t count);
+    // A writer to a sink hands a block of a piece or more straight on,
+    // uncopied.
+    void appendBeyondRoom(std::span<const uint8_t> bytes);
 
     mutable Bytes out_;
     size_t used_ = 0;

@@ -42,6 +42,45 @@ TEST(ByteWriter, AWriterWithASinkHandsOnExactlyWhatAPlainWriterHolds) {
     EXPECT_EQ(samlare.alla, vanlig.bytes());
     EXPECT_GT(samlare.bitar, 40);
     EXPECT_LE(samlare.störstaBit, 300u + 64u);
+
+    // A block of a piece or more goes on as it is, uncopied.
+    struct Pekare : ByteSink {
+        const uint8_t* sett = nullptr;
+        void write(std::span<const uint8_t> bytes) override { sett = bytes.data(); }
+    } pekare;
+    ByteWriter rakt(pekare, 64);
+    const Bytes stor(64, 1);
+    rakt.u8(0);
+    rakt.append(stor);
+    EXPECT_EQ(pekare.sett, stor.data());
+}
+
+// A block copied out of a source is asked of it a view at a time, never
+// whole, into room made at once as far as the source finds plausible and
+// beyond that as the bytes come: a value of tens of megabytes never has the
+// source hold it whole.
+TEST(ByteReader, CopiesABlockOutAViewAtATime) {
+    struct Bitvis : ByteSource {
+        Bytes alla;
+        size_t trolig = 0, mestBegärt = 0;
+        std::span<const uint8_t> view(size_t offset, size_t need) override {
+            mestBegärt = std::max(mestBegärt, need);
+            return std::span(alla).subspan(offset, std::min(alla.size() - offset, std::max<size_t>(need, 1000)));
+        }
+        size_t plausibleSize() const override { return trolig; }
+    };
+    for (size_t trolig : {size_t(0), size_t(5000), size_t(1) << 20}) {
+        Bitvis källa;
+        for (size_t i = 0; i < 1'100'000; ++i) källa.alla.push_back(uint8_t(i * 7 % 251));
+        källa.trolig = trolig;
+        ByteReader läsare(källa, källa.alla.size());
+        läsare.take(3);
+        const Bytes block = läsare.copy(1'000'000);
+        EXPECT_TRUE(std::equal(block.begin(), block.end(), källa.alla.begin() + 3));
+        EXPECT_EQ(block.capacity(), block.size());
+        EXPECT_LE(källa.mestBegärt, block.size() / 2);
+        EXPECT_EQ(läsare.position(), 1'000'003u);
+    }
 }
 
 // Every scalar value written as UTF-8 must be what the reader of stored

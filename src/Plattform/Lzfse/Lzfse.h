@@ -19,6 +19,13 @@ namespace lzfse {
 // produces more than `expectedSize` bytes, whatever the input holds.
 std::optional<Bytes> decode(std::span<const uint8_t> in, size_t expectedSize);
 
+// The decoded bytes worth making room for before they come, of a stream of
+// `inputSize` bytes that claims to decode to `size`: the claim, as far as
+// the input could bear it out at the ratios documents get. Room for more
+// is made as the bytes come, so a false claim costs memory only as far
+// as the stream decodes.
+size_t plausibleDecodedSize(size_t inputSize, size_t size);
+
 // Decodes a whole stream of unknown decoded length, up to `maxSize` bytes
 // (for tools; documents always know their body length).
 std::optional<Bytes> decodeUpTo(std::span<const uint8_t> in, size_t maxSize);
@@ -112,12 +119,15 @@ public:
     void finish();
     // Bytes at the start of the input that the decoder will not read again.
     size_t inputDone() const;
+    // plausibleDecodedSize of the stream.
+    size_t plausibleSize() const { return plausibleSize_; }
 
     // The two ways of decoding: in step with the reader, or ahead of it.
     class Decoding;
 
 private:
     std::unique_ptr<Decoding> decoding_;
+    size_t plausibleSize_;
 };
 
 }  // namespace lzfse

@@ -52,13 +52,13 @@ void DecodingAhead::decodeBlocks() {
         window_.added(block);
         // The block's input is read for good only once it is decoded.
         inputDone_.store(consumed, std::memory_order_release);
-        if (readerWaiting_) changed_.notify_all();
+        if (readerWaiting_ && window_.end() >= readerWants_) changed_.notify_all();
         if (stopping_) return;
     }
 }
 
-template <class Done>
-void DecodingAhead::serveUntil(std::unique_lock<std::mutex>& lock, size_t keepFrom, Done done) {
+void DecodingAhead::serveUntil(std::unique_lock<std::mutex>& lock, size_t keepFrom, size_t wantedEnd) {
+    const auto done = [&] { return wantedEnd == SIZE_MAX ? ended_ && !failure_ : window_.end() >= wantedEnd; };
     for (;;) {
         // Room is made whenever the reader comes by, not only when it has
         // to wait: the thread then goes on while the reader reads.
@@ -71,6 +71,7 @@ void DecodingAhead::serveUntil(std::unique_lock<std::mutex>& lock, size_t keepFr
         if (failure_) std::rethrow_exception(failure_);
         if (ended_) throw DamagedStream("the stream ends before its size");
         readerWaiting_ = true;
+        readerWants_ = wantedEnd;
         changed_.wait(lock);
         readerWaiting_ = false;
     }
@@ -78,13 +79,13 @@ void DecodingAhead::serveUntil(std::unique_lock<std::mutex>& lock, size_t keepFr
 
 std::span<const uint8_t> DecodingAhead::view(size_t offset, size_t need) {
     std::unique_lock lock(mutex_);
-    serveUntil(lock, offset, [&] { return window_.end() >= offset + need; });
+    serveUntil(lock, offset, offset + need);
     return window_.from(offset);
 }
 
 void DecodingAhead::finish() {
     std::unique_lock lock(mutex_);
-    serveUntil(lock, SIZE_MAX, [&] { return ended_ && !failure_; });
+    serveUntil(lock, SIZE_MAX, SIZE_MAX);
 }
 
 }  // namespace lzfse

@@ -37,11 +37,11 @@ private:
     // On the thread.
     void decodeAll();
     void decodeBlocks();
-    // On the reader's thread: waits until `done` holds, making room for the
+    // On the reader's thread: waits until the window ends at `wantedEnd` at
+    // least (SIZE_MAX: until the thread is done), making room for the
     // thread whenever it asks, the reader's bytes kept from `keepFrom` on.
     // Throws what stopped the thread.
-    template <class Done>
-    void serveUntil(std::unique_lock<std::mutex>& lock, size_t keepFrom, Done done);
+    void serveUntil(std::unique_lock<std::mutex>& lock, size_t keepFrom, size_t wantedEnd);
 
     BlockWalker walker_;  // the thread's alone
     size_t size_;
@@ -51,6 +51,9 @@ private:
     // thread while it decodes a block into them.
     DecodeWindow window_;
     size_t roomWanted_ = 0;  // a block the thread waits room for
+    // The window's end the waiting reader needs: the thread wakes it only
+    // then, or to ask for room, not for every block.
+    size_t readerWants_ = 0;
     bool readerWaiting_ = false;
     bool stopping_ = false;
     bool ended_ = false;  // the thread is done: the whole stream is in, or failure_ says why not

@@ -17,11 +17,15 @@ namespace {
 // allocated.
 constexpr uint64_t lzvnMaxExpansion = 136;
 
-// Room reserved up front for this many output bytes per input byte: enough
+// Room is made up front for this many output bytes per input byte: enough
 // for every document body, without believing a size no input could hold.
 constexpr size_t usualExpansion = 32;
 
 }  // namespace
+
+size_t plausibleDecodedSize(size_t inputSize, size_t size) {
+    return std::min(size, std::max(inputSize, size_t(4096)) * usualExpansion);
+}
 
 BlockWalker::Next BlockWalker::next() {
     const std::span<const uint8_t> block = in_.subspan(ip_);
@@ -100,7 +104,7 @@ std::optional<Bytes> decodeStream(std::span<const uint8_t> in, size_t expectedSi
         out.reserve(size);
         adviseHugePages({out.data(), out.capacity()});
     };
-    reserve(std::min(expectedSize, std::max(in.size(), size_t(4096)) * usualExpansion));
+    reserve(plausibleDecodedSize(in.size(), expectedSize));
     for (;;) {
         switch (walker.next()) {
             case BlockWalker::Next::end:

@@ -55,7 +55,8 @@ private:
 
 }  // namespace
 
-WindowedDecoder::WindowedDecoder(std::span<const uint8_t> in, size_t size, Ahead ahead) {
+WindowedDecoder::WindowedDecoder(std::span<const uint8_t> in, size_t size, Ahead ahead)
+    : plausibleSize_(plausibleDecodedSize(in.size(), size)) {
     if (decodesAhead(ahead, in.size(), size)) {
         try {
             decoding_ = std::make_unique<DecodingAhead>(in, size);
