@@ -159,11 +159,16 @@ void StreamEncoder::write(std::span<const uint8_t> bytes) {
     if (bytes.size() > options_.largestInput - size_) throw std::length_error("the input is too large to encode");
     size_ += bytes.size();
     if (pipeline_) return pipeline_->write(bytes);
-    small_.insert(small_.end(), bytes.begin(), bytes.end());
-    if (size_ < options_.streamFrom) return;
+    if (size_ < options_.streamFrom) {
+        small_.insert(small_.end(), bytes.begin(), bytes.end());
+        return;
+    }
+    // What was gathered goes first, then the bytes that made the input
+    // large enough, straight from the writer.
     pipeline_ = std::make_unique<Pipeline>(options_);
     pipeline_->write(small_);
     Bytes().swap(small_);
+    pipeline_->write(bytes);
 }
 
 Bytes StreamEncoder::finish() {
