@@ -1,0 +1,114 @@
+// A ledger whose own invoice template has a scanned letterhead as its
+// background (one image kept unfiltered, Exempel/Exempelbrevhuvud.h), of
+// 12 and 48 MiB: every job reads the whole value. One iteration runs each
+// job on each ledger once, side by side with the codec timed alone on the
+// same body (our decoder and encoder in this process, the best of several
+// runs), so a busy machine slows both alike. Targets, at 48 MiB:
+//   - `entry_vs_decode`: --latestEntry at most 1.5 times decoding the body
+//     alone, its peak at most 3 times the value (`entry_peak_vs_value`);
+//   - `import_vs_codec`: an import of one customer at most 3 times decoding
+//     and encoding the body alone;
+//   - `invoice_vs_entry`: --latestInvoice at most 4 times --latestEntry;
+//   - `*_12_to_48`: each job at most 6 times as long on the 48 MiB ledger
+//     as on the 12 MiB one (4 is linear).
+// The time of each job is the median of its runs.
+#include "Exempel/Exempelbokforing.h"
+#include "Exempel/Exempelbrevhuvud.h"
+#include "Fillagring.h"
+#include "Plattform/Filer.h"
+#include "Plattform/Lzfse/Lzfse.h"
+#include "Verktygskorning.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t mebibyte = size_t(1) << 20;
+constexpr size_t storlekar[] = {12, 48};
+
+std::string namn(size_t mib) { return "brevhuvud" + std::to_string(mib) + ".bok"; }
+
+const fs::path& arbetsmapp() {
+    static const bänk::Arbetsmapp mapp("kontobok-letterhead", [](const fs::path& p) {
+        for (size_t mib : storlekar) {
+            Exempelval val;
+            val.antalSkickadeFakturor = 12;
+            val.bakgrund = skannatBrevhuvud(mib * mebibyte);
+            writeFileSafely((p / namn(mib)).string(), byggExempelbokföring(val)->dataMedMellansteg(versionSomSkrivs));
+        }
+        const std::string kund = R"({"customers":[{"company":"Nya Kunden AB","name":"Eva Ny"}]})";
+        writeFileSafely((p / "kund.json").string(), std::span(reinterpret_cast<const uint8_t*>(kund.data()), kund.size()));
+        fs::create_directories(p / "ut");
+    });
+    return mapp.p;
+}
+
+template <class F>
+double bästaAv(int gånger, F&& steg) {
+    double bästa = 1e9;
+    for (int i = 0; i < gånger; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        steg();
+        bästa = std::min(bästa, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return bästa;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void LetterheadJobs(benchmark::State& state) {
+    const fs::path& p = arbetsmapp();
+    std::map<std::string, std::vector<double>> tider;
+    double toppVärde = 0, avkodning = 0, kodning = 0;
+    for (auto _ : state) {
+        for (size_t mib : storlekar) {
+            const std::string m = std::to_string(mib);
+            const fs::path dokument = p / namn(mib), kopia = p / "import.bok";
+            if (mib == 48) {
+                const Bytes fil = readWholeFile(dokument.string());
+                const Bokfilshuvud huvud = läsBokfilshuvud(fil);
+                const size_t längd = size_t(huvud.kroppslängd);
+                Bytes kropp;
+                avkodning = bästaAv(3, [&] { kropp = *lzfse::decode(huvud.komprimeradKropp, längd); });
+                kodning = bästaAv(2, [&] { benchmark::DoNotOptimize(lzfse::encode(kropp).data()); });
+            }
+            const bänk::Körning post = bänk::körVerktyget({dokument.string(), "--latestEntry"}, {}, {}, p / "peak.txt");
+            fs::copy_file(dokument, kopia, fs::copy_options::overwrite_existing);
+            const bänk::Körning import = bänk::körVerktyget({kopia.string()}, p / "kund.json", {}, p / "peak.txt");
+            const bänk::Körning faktura = bänk::körVerktyget({dokument.string(), "--latestInvoice"}, {},
+                                                             {"TMPDIR=" + (p / "ut").string()}, p / "peak.txt");
+            if (post.status != 0 || import.status != 0 || faktura.status != 0) state.SkipWithError("a job failed");
+            tider["entry" + m].push_back(post.sekunder);
+            tider["import" + m].push_back(import.sekunder);
+            tider["invoice" + m].push_back(faktura.sekunder);
+            if (mib == 48) toppVärde = std::max(toppVärde, post.toppbyte / double(48 * mebibyte));
+        }
+        state.SetIterationTime(median(tider["entry48"]));
+    }
+    const auto t = [&](const std::string& namn) { return median(tider[namn]); };
+    state.counters["decode_ms"] = avkodning * 1000;
+    state.counters["entry_ms"] = t("entry48") * 1000;
+    state.counters["import_ms"] = t("import48") * 1000;
+    state.counters["invoice_ms"] = t("invoice48") * 1000;
+    state.counters["entry_vs_decode"] = t("entry48") / avkodning;
+    state.counters["entry_peak_vs_value"] = toppVärde;
+    state.counters["import_vs_codec"] = t("import48") / (avkodning + kodning);
+    state.counters["invoice_vs_entry"] = t("invoice48") / t("entry48");
+    for (const char* jobb : {"entry", "import", "invoice"})
+        state.counters[std::string(jobb) + "_12_to_48"] = t(jobb + std::string("48")) / t(jobb + std::string("12"));
+}
+BENCHMARK(LetterheadJobs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+}  // namespace
