@@ -10,8 +10,10 @@
 #include "Plattform/Provritning/PdfJudge.h"
 #include "Plattform/Provritning/Renderers.h"
 
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,14 +47,22 @@ constexpr char stamp[] = KONTOBOK_STRING(KONTOBOK_BUILD_STAMP);
 using pdfjudge::Verdict;
 using Renderer = Verdict (*)(std::string_view, double);
 
-std::string standardInput() {
-    std::string bytes;
+// Standard input from its start: mapped where it is a file, as the tool
+// hands the page over (a sealed memory file, however large the page),
+// read otherwise.
+std::string_view standardInput(std::string& read) {
+    struct stat st {};
+    if (fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        lseek(STDIN_FILENO, 0, SEEK_CUR) == 0) {
+        void* mapped = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, STDIN_FILENO, 0);
+        if (mapped != MAP_FAILED) return {static_cast<const char*>(mapped), size_t(st.st_size)};
+    }
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return bytes;
-        bytes.append(buffer, size_t(n));
+        if (n <= 0) return read;
+        read.append(buffer, size_t(n));
     }
 }
 
@@ -129,7 +139,8 @@ int main(int argc, char** argv) {
     if (*end != '\0' || !(dpi > 0)) return pdfjudge::failed;
     const uint64_t memory = std::strtoull(argv[2], &end, 10);
     if (*end != '\0') return pdfjudge::failed;
-    const std::string pdf = standardInput();
+    std::string read;
+    const std::string_view pdf = standardInput(read);
 
     pid_t running[2] = {started(pdfjudge::drawnBySplash, pdf, dpi, memory),
                         started(pdfjudge::drawnByCairo, pdf, dpi, memory)};

@@ -7,6 +7,7 @@
 #include <sys/poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -85,10 +87,40 @@ Clock::time_point wallGuard(const boundedprocess::Limits& limits) {
     return Clock::now() + std::chrono::seconds(boundedprocess::wallGuardSeconds(limits));
 }
 
-// In the child: limits set, the work done, its answer written; never
-// returns. Nothing of this process's exit (static destructors, buffered
-// output, files it would remove) runs twice.
-[[noreturn]] void child(int answer, pid_t parent, const std::function<std::string()>& work,
+// What the child writes, gathered into pieces of this size before each
+// goes into the answer file: the work writes a few bytes at a time.
+constexpr size_t answerPiece = size_t(1) << 16;
+
+// The answer file, written by the child.
+class AnswerFile : public ByteSink {
+public:
+    explicit AnswerFile(int fd) : fd_(fd) {}
+    void write(std::span<const uint8_t> bytes) override {
+        if (!writeAll(fd_, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+            throw std::runtime_error("the answer cannot be written");
+    }
+
+private:
+    int fd_;
+};
+
+// The work's small writes gathered, its large ones passed on.
+class Gathered : public ByteSink {
+public:
+    explicit Gathered(ByteSink& next) : writer_(next, answerPiece) {}
+    void write(std::span<const uint8_t> bytes) override { writer_.append(bytes); }
+    void flush() { writer_.flush(); }
+
+private:
+    ByteWriter writer_;
+};
+
+// In the child: limits set, the work done, its answer written into the
+// file `answer`; never returns. The file can grow no larger than the
+// answer limit (a write past it ends the child with SIGXFSZ). Nothing of
+// this process's exit (static destructors, buffered output, files it
+// would remove) runs twice.
+[[noreturn]] void child(int answer, pid_t parent, const std::function<void(ByteSink&)>& work,
                         const boundedprocess::Limits& limits) {
     // The child never outlives this process: it is killed when the thread
     // that started it ends, and ends at once when this process ended
@@ -104,31 +136,18 @@ Clock::time_point wallGuard(const boundedprocess::Limits& limits) {
     const uint64_t mapped = mappedNow();
     if (mapped == 0) _exit(1);
     held(limits, mapped + boundedprocess::allowedMemory(limits));
+    rlimit size{};
+    if (getrlimit(RLIMIT_FSIZE, &size) != 0) _exit(1);
+    size.rlim_cur = size.rlim_max = std::min<rlim_t>(size.rlim_max, rlim_t(limits.answer));
+    if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(1);
     try {
-        _exit(writeAll(answer, work()) ? 0 : 1);
+        AnswerFile file(answer);
+        Gathered gathered(file);
+        work(gathered);
+        gathered.flush();
+        _exit(0);
     } catch (...) {
         _exit(1);
-    }
-}
-
-// Reads the child's answer until it closes its end, the answer grows past
-// the limit or the wall guard passes.
-std::optional<std::string> readAnswer(int fd, const boundedprocess::Limits& limits, Clock::time_point deadline) {
-    std::string answer;
-    char buffer[1 << 16];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return std::nullopt;
-        pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, int(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return std::nullopt;
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) return answer;
-        if (size_t(n) > limits.answer - answer.size()) return std::nullopt;
-        answer.append(buffer, size_t(n));
     }
 }
 
@@ -237,9 +256,10 @@ private:
 };
 
 // runProgram: the program in the open file `file`, or at the path `name`
-// when `file` is negative.
+// when `file` is negative, its standard input the file `in`, read from its
+// start.
 boundedprocess::Ending programRun(int file, const std::string& name, const std::vector<std::string>& arguments,
-                                  std::string_view input, const boundedprocess::Limits& limits) {
+                                  int in, const boundedprocess::Limits& limits) {
     using How = boundedprocess::Ending::How;
     if (inThisProcess) return {};
     const ChildrenAwaited children;
@@ -251,16 +271,10 @@ boundedprocess::Ending programRun(int file, const std::string& name, const std::
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    const int in = memfd_create("input", MFD_CLOEXEC);
-    if (in < 0) return {};
-    if (!writeAll(in, input) || lseek(in, 0, SEEK_SET) != 0) {
-        close(in);
-        return {};
-    }
+    if (lseek(in, 0, SEEK_SET) != 0) return {};
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     const uint64_t mapped = mappedNow();
     if (nowhere < 0 || mapped == 0) {
-        close(in);
         if (nowhere >= 0) close(nowhere);
         return {};
     }
@@ -297,7 +311,6 @@ boundedprocess::Ending programRun(int file, const std::string& name, const std::
         else execveat(program, "", argv.data(), environ, AT_EMPTY_PATH);
         _exit(127);
     }
-    close(in);
     close(nowhere);
     if (pid < 0) return {};
     // Its group is made here too, so that it is there to kill at once.
@@ -311,12 +324,53 @@ boundedprocess::Ending programRun(int file, const std::string& name, const std::
 
 }  // namespace
 
-std::optional<std::string> boundedprocess::run(const std::function<std::string()>& work, const Limits& limits) {
+namespace {
+
+// An answer written whole, its trailer split off: none when it is longer
+// than the limit or shorter than the trailer.
+std::optional<boundedprocess::Answer> split(std::string written, const boundedprocess::Limits& limits, size_t trailer) {
+    if (written.size() > limits.answer || written.size() < trailer) return std::nullopt;
+    boundedprocess::Answer answer;
+    answer.trailer = written.substr(written.size() - trailer);
+    written.resize(written.size() - trailer);
+    answer.body = SharedBytes::held(std::move(written));
+    return answer;
+}
+
+// The answer the child left in `file` (taken over), its trailer split off.
+std::optional<boundedprocess::Answer> left(int file, const boundedprocess::Limits& limits, size_t trailer) {
+    struct stat st {};
+    if (fstat(file, &st) != 0 || uint64_t(st.st_size) > limits.answer || uint64_t(st.st_size) < trailer) {
+        close(file);
+        return std::nullopt;
+    }
+    const size_t body = size_t(st.st_size) - trailer;
+    boundedprocess::Answer answer;
+    answer.trailer.resize(trailer);
+    if (trailer > 0 && pread(file, answer.trailer.data(), trailer, off_t(body)) != ssize_t(trailer)) {
+        close(file);
+        return std::nullopt;
+    }
+    answer.body = SharedBytes::sealed(file, body);
+    if (!answer.body) return std::nullopt;
+    return answer;
+}
+
+class StringSink : public ByteSink {
+public:
+    void write(std::span<const uint8_t> bytes) override { text.append(reinterpret_cast<const char*>(bytes.data()), bytes.size()); }
+    std::string text;
+};
+
+}  // namespace
+
+std::optional<boundedprocess::Answer> boundedprocess::run(const std::function<void(ByteSink&)>& work,
+                                                          const Limits& limits, size_t trailer) {
     if (inThisProcess) {
         try {
-            std::string answer = work();
-            if (answer.size() > limits.answer) return std::nullopt;
-            return answer;
+            StringSink sink;
+            work(sink);
+            return split(std::move(sink.text), limits, trailer);
         } catch (...) {
             return std::nullopt;
         }
@@ -324,43 +378,59 @@ std::optional<std::string> boundedprocess::run(const std::function<std::string()
     const ChildrenAwaited children;
     if (!children.awaited()) return std::nullopt;
     // Processor time is the limit; a child that waits instead of working
-    // is not waited for past the wall guard, neither for its answer nor
-    // for its end.
+    // is not waited for past the wall guard.
     const Clock::time_point deadline = wallGuard(limits);
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
+    const int file = memfd_create("answer", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (file < 0) return std::nullopt;
     const pid_t parent = getpid();
     const pid_t pid = fork();
-    if (pid == 0) {
-        close(ends[0]);
-        child(ends[1], parent, work, limits);
-    }
-    close(ends[1]);
+    if (pid == 0) child(file, parent, work, limits);
     if (pid < 0) {
-        close(ends[0]);
+        close(file);
         return std::nullopt;
     }
     ++started;
-    std::optional<std::string> answer = readAnswer(ends[0], limits, deadline);
-    close(ends[0]);
-    // Late or talking too much: it is ended at once, and only it, by the
-    // id it was started with.
-    if (!answer) kill(pid, SIGKILL);
     // A child that has not said it finished well may have written a
     // partial answer.
-    if (!endedWell(pid, deadline)) return std::nullopt;
-    return answer;
+    if (!endedWell(pid, deadline)) {
+        close(file);
+        return std::nullopt;
+    }
+    return left(file, limits, trailer);
 }
+
+namespace {
+
+// runProgram with `input` in a memory file of its own.
+boundedprocess::Ending programRunOnCopy(int file, const std::string& name, const std::vector<std::string>& arguments,
+                                        std::string_view input, const boundedprocess::Limits& limits) {
+    if (inThisProcess) return {};
+    const int in = memfd_create("input", MFD_CLOEXEC);
+    if (in < 0) return {};
+    const boundedprocess::Ending ending = writeAll(in, input) ? programRun(file, name, arguments, in, limits)
+                                                              : boundedprocess::Ending{};
+    close(in);
+    return ending;
+}
+
+}  // namespace
 
 boundedprocess::Ending boundedprocess::runProgram(const std::string& program, const std::vector<std::string>& arguments,
                                                   std::string_view input, const Limits& limits) {
-    return programRun(-1, program, arguments, input, limits);
+    return programRunOnCopy(-1, program, arguments, input, limits);
 }
 
 boundedprocess::Ending boundedprocess::runProgram(int program, const std::string& name,
                                                   const std::vector<std::string>& arguments, std::string_view input,
                                                   const Limits& limits) {
-    return programRun(program, name, arguments, input, limits);
+    return programRunOnCopy(program, name, arguments, input, limits);
+}
+
+boundedprocess::Ending boundedprocess::runProgram(int program, const std::string& name,
+                                                  const std::vector<std::string>& arguments, const SharedBytes& input,
+                                                  const Limits& limits) {
+    if (input.file() < 0) return programRunOnCopy(program, name, arguments, input.text(), limits);
+    return programRun(program, name, arguments, input.file(), limits);
 }
 
 uint64_t boundedprocess::allowedMemory(const Limits& limits) { return limits.memory * sanitizerShare; }

@@ -4,9 +4,13 @@
 // the library that reads them, the child fails alone and this process
 // goes on with the answer "none". The child runs a function of this
 // program, or another program started in it.
+#include "Plattform/Bytes.h"
+#include "Plattform/Ritning/SharedBytes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +36,20 @@ struct Limits {
 inline constexpr int wallGuardShare = 10;
 inline int wallGuardSeconds(const Limits& limits) { return wallGuardShare * limits.seconds; }
 
-// What `work` returns, computed in a child process; none when the child
-// throws, is ended by a signal, passes a limit, or cannot be started.
-std::optional<std::string> run(const std::function<std::string()>& work, const Limits& limits);
+// What a child wrote: its last `trailer` bytes apart (run's argument), the
+// rest in a memory file sealed once the child has ended.
+struct Answer {
+    std::shared_ptr<const SharedBytes> body;
+    std::string trailer;
+};
+
+// What `work` writes into the sink it is given, computed in a child
+// process. The child writes straight into a memory file, which can grow no
+// longer than the answer limit, and this process maps it once the child
+// has ended: an answer of any size is copied nowhere on its way back. None
+// when the child throws, is ended by a signal, passes a limit, leaves
+// fewer than `trailer` bytes, or cannot be started.
+std::optional<Answer> run(const std::function<void(ByteSink&)>& work, const Limits& limits, size_t trailer = 0);
 
 // How a program run in a child ended.
 struct Ending {
@@ -65,6 +80,10 @@ Ending runProgram(const std::string& program, const std::vector<std::string>& ar
 // file, so that what runs is what was checked), named `name` to itself.
 Ending runProgram(int program, const std::string& name, const std::vector<std::string>& arguments,
                   std::string_view input, const Limits& limits);
+// The same with `input` as it is shared: its sealed memory file, where it
+// has one, is the program's standard input, read from its start.
+Ending runProgram(int program, const std::string& name, const std::vector<std::string>& arguments,
+                  const SharedBytes& input, const Limits& limits);
 
 // The memory the child is allowed beyond what it maps as it starts:
 // `limits.memory`, more in a sanitizer build, whose allocator keeps freed

@@ -25,6 +25,19 @@ namespace {
 
 constexpr boundedprocess::Limits limits{.memory = 64 << 20, .seconds = 1, .answer = 4 << 20};
 
+// The answer of work that gives it whole, read back whole.
+std::optional<std::string> answerOf(const std::function<std::string()>& work,
+                                    const boundedprocess::Limits& held = limits) {
+    const auto answer = boundedprocess::run(
+        [&](ByteSink& out) {
+            const std::string text = work();
+            out.write({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+        },
+        held);
+    if (!answer) return std::nullopt;
+    return std::string(answer->body->text());
+}
+
 // Whether the process has ended (a zombie has), waiting up to ten seconds.
 bool endsWithinTenSeconds(pid_t pid) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -72,7 +85,7 @@ TEST_F(BoundedProcess, TheChildsAnswerComesBackWholeAndItsChangesStayThere) {
     int changed = 0;
     std::string large(3 << 20, 'x');
     large[12345] = 'y';
-    auto answer = boundedprocess::run(
+    auto answer = answerOf(
         [&] {
             changed = 1;
             return large;
@@ -81,15 +94,30 @@ TEST_F(BoundedProcess, TheChildsAnswerComesBackWholeAndItsChangesStayThere) {
     ASSERT_TRUE(answer);
     EXPECT_TRUE(*answer == large);
     EXPECT_EQ(changed, 0);
-    EXPECT_EQ(boundedprocess::run([] { return std::string(); }, limits), "");
+    EXPECT_EQ(answerOf([] { return std::string(); }, limits), "");
+
+    // It comes back in the file the child wrote, sealed, its trailer apart.
+    const auto split = boundedprocess::run(
+        [&](ByteSink& out) {
+            out.write({reinterpret_cast<const uint8_t*>(large.data()), large.size()});
+            out.write({reinterpret_cast<const uint8_t*>("slut"), 4});
+        },
+        limits, 4);
+    ASSERT_TRUE(split);
+    EXPECT_EQ(split->trailer, "slut");
+    EXPECT_TRUE(split->body->text() == large);
+    ASSERT_GE(split->body->file(), 0);
+    EXPECT_EQ(write(split->body->file(), "x", 1), -1);
+    EXPECT_FALSE(boundedprocess::run([](ByteSink& out) { out.write({reinterpret_cast<const uint8_t*>("ab"), 2}); },
+                                     limits, 4));
 }
 
 TEST_F(BoundedProcess, AChildThatFailsOrPassesALimitGivesNone) {
-    EXPECT_FALSE(boundedprocess::run([]() -> std::string { throw std::runtime_error("no"); }, limits));
-    EXPECT_FALSE(boundedprocess::run([]() -> std::string { std::abort(); }, limits));
+    EXPECT_FALSE(answerOf([]() -> std::string { throw std::runtime_error("no"); }, limits));
+    EXPECT_FALSE(answerOf([]() -> std::string { std::abort(); }, limits));
     // Memory beyond the limit: the allocation fails in the child (kept
     // where the compiler cannot leave it out).
-    EXPECT_FALSE(boundedprocess::run(
+    EXPECT_FALSE(answerOf(
         [] {
             static char* volatile kept;
             kept = new char[size_t(1) << 30];
@@ -98,7 +126,7 @@ TEST_F(BoundedProcess, AChildThatFailsOrPassesALimitGivesNone) {
         },
         limits));
     // Processor time beyond the limit.
-    EXPECT_FALSE(boundedprocess::run(
+    EXPECT_FALSE(answerOf(
         [] {
             volatile uint64_t n = 0;
             for (;;) n = n + 1;
@@ -106,7 +134,7 @@ TEST_F(BoundedProcess, AChildThatFailsOrPassesALimitGivesNone) {
         },
         limits));
     // An answer longer than allowed.
-    EXPECT_FALSE(boundedprocess::run([] { return std::string(limits.answer + 1, 'x'); }, limits));
+    EXPECT_FALSE(answerOf([] { return std::string(limits.answer + 1, 'x'); }, limits));
 }
 
 // A program started with SIGCHLD ignored (the disposition survives exec)
@@ -117,9 +145,9 @@ TEST_F(BoundedProcess, AProgramThatIgnoresItsChildrenStillLearnsHowTheyEnded) {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ASSERT_EQ(sigaction(SIGCHLD, &ignore, &before), 0);
-    const auto good = boundedprocess::run([] { return std::string("svar"); }, limits);
-    const auto failed = boundedprocess::run([]() -> std::string { throw std::runtime_error("no"); }, limits);
-    const auto aborted = boundedprocess::run([]() -> std::string { std::abort(); }, limits);
+    const auto good = answerOf([] { return std::string("svar"); }, limits);
+    const auto failed = answerOf([]() -> std::string { throw std::runtime_error("no"); }, limits);
+    const auto aborted = answerOf([]() -> std::string { std::abort(); }, limits);
     struct sigaction after {};
     sigaction(SIGCHLD, &before, &after);
     EXPECT_EQ(good, std::optional<std::string>("svar"));
@@ -136,7 +164,7 @@ TEST_F(BoundedProcess, AChildThatClosesItsPipeAndStopsIsKilledAtTheWallGuard) {
     std::future<std::optional<std::string>> answers[2];
     for (const bool stops : {true, false})
         answers[stops] = std::async(std::launch::async, [&told, stops] {
-            return boundedprocess::run(
+            return answerOf(
                 [&told, stops]() -> std::string {
                     told[stops].tell();
                     close_range(3, ~0U, 0);
@@ -166,7 +194,7 @@ TEST_F(BoundedProcess, TheChildDoesNotOutliveItsParent) {
     const pid_t parent = fork();
     ASSERT_GE(parent, 0);
     if (parent == 0) {
-        boundedprocess::run(
+        answerOf(
             [&]() -> std::string {
                 told.tell();
                 for (;;) pause();
@@ -193,7 +221,7 @@ TEST_F(BoundedProcess, AHandlerOfTheProgramsOwnStaysInPlace) {
     handler.sa_handler = [](int) { told = told + 1; };
     sigemptyset(&handler.sa_mask);
     ASSERT_EQ(sigaction(SIGCHLD, &handler, &before), 0);
-    const auto good = boundedprocess::run([] { return std::string("svar"); }, limits);
+    const auto good = answerOf([] { return std::string("svar"); }, limits);
     // The signal is sent before the child can be waited for; it may reach
     // another thread a moment later.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
