@@ -17,25 +17,25 @@ using pdfpagecopy::Outcome;
 constexpr boundedprocess::Limits childLimits{
     .memory = pdfbounds::mostChildMemory, .seconds = pdfbounds::mostChildSeconds, .answer = 0};
 
-// The child's answer: the outcome, the boxes, the copy.
+// The child's answer: the copy, then a trailer of the outcome and the
+// boxes.
 constexpr size_t boxValues = 5;
-constexpr size_t headerSize = 1 + boxValues * sizeof(double);
+constexpr size_t trailerSize = 1 + boxValues * sizeof(double);
 
-std::string answer(const pdfpagecopy::Copy& copy) {
+std::string trailer(const pdfpagecopy::Copy& copy) {
     const double box[boxValues] = {copy.x, copy.y, copy.width, copy.height, copy.mediaHeight};
-    std::string a(1, char(copy.outcome));
-    a.append(reinterpret_cast<const char*>(box), sizeof box);
-    return a + copy.pdf;
+    std::string t(1, char(copy.outcome));
+    t.append(reinterpret_cast<const char*>(box), sizeof box);
+    return t;
 }
 
-std::optional<pdfpagecopy::Copy> fromAnswer(const std::string& a) {
-    if (a.size() < headerSize || uint8_t(a[0]) > uint8_t(Outcome::last)) return std::nullopt;
+std::optional<pdfpagecopy::Copy> fromTrailer(const std::string& t) {
+    if (t.size() != trailerSize || uint8_t(t[0]) > uint8_t(Outcome::last)) return std::nullopt;
     pdfpagecopy::Copy copy;
-    copy.outcome = Outcome(uint8_t(a[0]));
+    copy.outcome = Outcome(uint8_t(t[0]));
     double box[boxValues];
-    std::memcpy(box, a.data() + 1, sizeof box);
+    std::memcpy(box, t.data() + 1, sizeof box);
     copy.x = box[0], copy.y = box[1], copy.width = box[2], copy.height = box[3], copy.mediaHeight = box[4];
-    copy.pdf = a.substr(headerSize);
     return copy;
 }
 
@@ -71,14 +71,27 @@ bool looksLikePdf(std::span<const uint8_t> bytes) {
 PdfFirstPage::Read PdfFirstPage::read(std::span<const uint8_t> bytes, Source source) {
     if (bytes.empty() || !looksLikePdf(bytes)) return {};
     std::optional<pdfpagecopy::Copy> copy;
+    std::shared_ptr<const SharedBytes> pdf;
     if (source == Source::ours) {
-        copy = pdfpagecopy::ofPageOne(bytes.data(), bytes.size());
+        std::string written;
+        copy = pdfpagecopy::ofPageOne(bytes.data(), bytes.size(), [&](const unsigned char* b, size_t n) {
+            written.append(reinterpret_cast<const char*>(b), n);
+        });
+        pdf = SharedBytes::held(std::move(written));
     } else {
         boundedprocess::Limits limits = childLimits;
-        limits.answer = headerSize + bytes.size() + pdfbounds::mostGrowth;
-        std::optional<std::string> a =
-            boundedprocess::run([&] { return answer(pdfpagecopy::ofPageOne(bytes.data(), bytes.size())); }, limits);
-        if (a) copy = fromAnswer(*a);
+        limits.answer = bytes.size() + pdfbounds::mostGrowth + trailerSize;
+        const std::optional<boundedprocess::Answer> a = boundedprocess::run(
+            [&](ByteSink& out) {
+                const pdfpagecopy::Copy made =
+                    pdfpagecopy::ofPageOne(bytes.data(), bytes.size(), [&](const unsigned char* b, size_t n) {
+                        out.write({b, n});
+                    });
+                const std::string t = trailer(made);
+                out.write({reinterpret_cast<const uint8_t*>(t.data()), t.size()});
+            },
+            limits, trailerSize);
+        if (a) copy = fromTrailer(a->trailer), pdf = a->body;
         if (!copy)
             return {.page = nullptr,
                     .refusal = "reading it takes more than " + std::to_string(childLimits.memory >> 20) + " MiB or " +
@@ -86,7 +99,7 @@ PdfFirstPage::Read PdfFirstPage::read(std::span<const uint8_t> bytes, Source sou
     }
     if (copy->outcome != Outcome::copied) return {.page = nullptr, .refusal = why(copy->outcome)};
     std::shared_ptr<PdfFirstPage> page(new PdfFirstPage);
-    page->pdf_ = std::make_shared<const std::string>(std::move(copy->pdf));
+    page->pdf_ = std::move(pdf);
     page->cropBox_ = {copy->x, copy->y, copy->width, copy->height};
     page->mediaBoxHeight_ = copy->mediaHeight;
     return {.page = std::move(page)};

@@ -12,6 +12,7 @@
 // to memory and time limits (BoundedProcess.h); only the program's own
 // files are read in this process.
 #include "Plattform/Geometry.h"
+#include "Plattform/Ritning/SharedBytes.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,12 +36,13 @@ public:
     double mediaBoxHeight() const { return mediaBoxHeight_; }
     // A PDF of this one page: its media box the visible box above, its
     // content and the resources it draws with. Its /Rotate is not carried
-    // over, nor its annotations: the page is placed as stored.
-    const std::shared_ptr<const std::string>& pdf() const { return pdf_; }
+    // over, nor its annotations: the page is placed as stored. A page read
+    // in a child stays in the sealed memory file the child wrote it into.
+    const std::shared_ptr<const SharedBytes>& pdf() const { return pdf_; }
 
 private:
     PdfFirstPage() = default;
-    std::shared_ptr<const std::string> pdf_;
+    std::shared_ptr<const SharedBytes> pdf_;
     Rect cropBox_;
     double mediaBoxHeight_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "Plattform/Ritning/PdfObjectBounds.h"
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Discard.hh>
 
 #include <memory>
 #include <new>
@@ -11,6 +12,31 @@
 
 namespace {
 
+class StoredData : public QPDFObjectHandle::StreamDataProvider {
+public:
+    explicit StoredData(QPDFObjectHandle from) : from_(from) {}
+    void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override {
+        bool filtered = false;
+        from_.pipeStreamData(pipeline, &filtered, 0, qpdf_dl_none, false, false);
+    }
+
+private:
+    QPDFObjectHandle from_;
+};
+
+// Whether a stream's stored data can be read whole, read into nothing.
+bool readable(QPDFObjectHandle stream) {
+    Pl_Discard nowhere;
+    bool filtered = false;
+    try {
+        return stream.pipeStreamData(&nowhere, &filtered, 0, qpdf_dl_none, true, false);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool pageOrPageTree(QPDFObjectHandle o) {
     if (!o.isDictionary()) return false;
     QPDFObjectHandle type = o.getKey("/Type");
@@ -18,6 +44,10 @@ bool pageOrPageTree(QPDFObjectHandle o) {
 }
 
 }  // namespace
+
+std::shared_ptr<QPDFObjectHandle::StreamDataProvider> storedData(QPDFObjectHandle from) {
+    return std::make_shared<StoredData>(from);
+}
 
 QPDFObjectHandle PdfObjectCopy::copied(QPDFObjectHandle from) {
     QPDFObjectHandle result = value(from, 0);
@@ -85,18 +115,16 @@ void PdfObjectCopy::fill(QPDFObjectHandle from, QPDFObjectHandle copy, int depth
     for (const std::string& key : dict.getKeys())
         // The writer gives every stream its own length.
         if (key != "/Length") copiedDict.replaceKey(key, value(dict.getKey(key), depth + 1));
-    std::shared_ptr<Buffer> data;
-    try {
-        data = from.getRawStreamData();
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception&) {
+    if (!readable(from)) {
         // Data that cannot be found in the file: the stream stays empty,
         // and with no filter to undo.
-        data = std::make_shared<Buffer>();
         copiedDict.removeKey("/Filter");
         copiedDict.removeKey("/DecodeParms");
+        copy.replaceDict(copiedDict);
+        copy.replaceStreamData(std::make_shared<Buffer>(), copiedDict.getKey("/Filter"), copiedDict.getKey("/DecodeParms"));
+        return;
     }
     copy.replaceDict(copiedDict);
-    copy.replaceStreamData(data, copiedDict.getKey("/Filter"), copiedDict.getKey("/DecodeParms"));
+    copy.replaceStreamData(storedData(from), copiedDict.getKey("/Filter"),
+                           copiedDict.getKey("/DecodeParms"));
 }

@@ -7,7 +7,8 @@
 // shallow. Page objects and page tree nodes are not carried over (a
 // reference to one becomes null): a copied page takes nothing of the
 // document's other pages along. Stream data goes over as stored, never
-// decoded. C++17 as well (QpdfMemory.h says why).
+// decoded, when the copy is written: `from`'s document must stay open
+// until then. C++17 as well (QpdfMemory.h says why).
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -15,7 +16,14 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <memory>
 #include <utility>
+
+// A stream's data as it is stored, for a stream of another document to
+// take (replaceStreamData): read from `from` only when that document is
+// written, so `from`'s document must stay open until then, and held
+// nowhere on the way.
+std::shared_ptr<QPDFObjectHandle::StreamDataProvider> storedData(QPDFObjectHandle from);
 
 class PdfObjectCopy {
 public:

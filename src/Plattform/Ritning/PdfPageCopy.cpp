@@ -12,12 +12,14 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
 namespace {
 
 struct ContentTooLarge {};
+struct CopyTooLarge {};
 
 // Passes what several streams decode to on into one pipeline, ending it
 // only when told to, and no more than mostJoinedContent bytes.
@@ -113,7 +115,7 @@ pdfpagecopy::Copy lost(QPDF& source, pdfpagecopy::Outcome otherwise) {
     return notCopied(otherwise);
 }
 
-pdfpagecopy::Copy copied(QPDF& source, size_t size) {
+pdfpagecopy::Copy copied(QPDF& source, size_t size, const pdfpagecopy::Output& to) {
     using pdfpagecopy::Outcome;
     // Opened with the empty password; what it protects is not ours to copy.
     if (source.isEncrypted()) return notCopied(Outcome::encrypted);
@@ -146,11 +148,19 @@ pdfpagecopy::Copy copied(QPDF& source, size_t size) {
         result.outcome = Outcome::imageTooLarge;
         return result;
     }
-    result.pdf = qpdfmemory::written(out);
     // The copy numbers its objects from 1; an invoice, which numbers fewer
-    // than a million, may give each reference up to five digits more.
-    if (result.pdf.size() + 5 * copy.references() > size + pdfbounds::mostGrowth) {
-        result.pdf.clear();
+    // than a million, may give each reference up to five digits more. The
+    // copy is written only as far as that leaves it within its bound.
+    const uint64_t bound = uint64_t(size) + pdfbounds::mostGrowth;
+    const uint64_t room = bound - std::min<uint64_t>(bound, 5 * uint64_t(copy.references()));
+    uint64_t written = 0;
+    try {
+        qpdfmemory::writeAsStored(out, [&](const unsigned char* bytes, size_t length) {
+            if (length > room - written) throw CopyTooLarge{};
+            written += length;
+            to(bytes, length);
+        });
+    } catch (const CopyTooLarge&) {
         result.outcome = Outcome::copyTooLarge;
         return result;
     }
@@ -160,11 +170,11 @@ pdfpagecopy::Copy copied(QPDF& source, size_t size) {
 
 }  // namespace
 
-pdfpagecopy::Copy pdfpagecopy::ofPageOne(const uint8_t* pdf, size_t size) {
+pdfpagecopy::Copy pdfpagecopy::ofPageOne(const uint8_t* pdf, size_t size, const Output& out) {
     Copy refused;
     try {
         QPDF source;
-        return copied(qpdfmemory::opened(source, "PDF", reinterpret_cast<const char*>(pdf), size), size);
+        return copied(qpdfmemory::opened(source, "PDF", reinterpret_cast<const char*>(pdf), size), size, out);
     } catch (const pdfbounds::TooDeep&) {
         refused.outcome = Outcome::tooDeep;
     } catch (const pdfbounds::TooMany&) {

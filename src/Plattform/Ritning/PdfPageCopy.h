@@ -8,7 +8,7 @@
 // (QpdfMemory.h says why).
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <functional>
 
 namespace pdfpagecopy {
 
@@ -31,11 +31,16 @@ struct Copy {
     // The page's visible box, lower left and size, y upward; its media
     // box's height.
     double x = 0, y = 0, width = 0, height = 0, mediaHeight = 0;
-    std::string pdf;  // when copied
 };
 
+// Where the copy's PDF goes as it is written, a piece at a time.
+using Output = std::function<void(const unsigned char* bytes, size_t size)>;
+
+// Page 1 of the `size` bytes at `pdf` copied, the copy written into `out`
+// as it is made. What was written is the copy only when the outcome is
+// `copied`: a copy that grows past its bound is cut short there.
 // Throws std::bad_alloc when memory runs out; a file that cannot be read
 // is Outcome::unreadable.
-Copy ofPageOne(const uint8_t* pdf, size_t size);
+Copy ofPageOne(const uint8_t* pdf, size_t size, const Output& out);
 
 }  // namespace pdfpagecopy

@@ -19,7 +19,11 @@ std::vector<std::vector<QPDFObjectHandle>> standIns(QPDF& document,
     for (QPDFObjectHandle o : document.getAllObjects()) {
         if (!o.isStream()) continue;
         QPDFObjectHandle dict = o.getDict();
-        if (!dict.getKey("/Subtype").isNameAndEquals("/Image") || !dict.getKey("/Filter").isNameAndEquals("/DCTDecode"))
+        // A stand-in is a JPEG of one pixel: a photograph the drawing put
+        // in is passed over unread.
+        if (!dict.getKey("/Subtype").isNameAndEquals("/Image") || !dict.getKey("/Filter").isNameAndEquals("/DCTDecode") ||
+            !dict.getKey("/Width").isInteger() || dict.getKey("/Width").getIntValue() != 1 ||
+            !dict.getKey("/Height").isInteger() || dict.getKey("/Height").getIntValue() != 1)
             continue;
         std::shared_ptr<Buffer> data = o.getRawStreamData();
         const std::string_view bytes(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
@@ -44,7 +48,7 @@ void place(QPDF& document, QPDF& page, const std::vector<QPDFObjectHandle>& imag
     QPDFObjectHandle resources = copy.copied(first->resources), group = copy.copied(first->page.getKey("/Group"));
     QPDFObjectHandle filter = copy.copied(contents.getDict().getKey("/Filter")),
                      parameters = copy.copied(contents.getDict().getKey("/DecodeParms"));
-    std::shared_ptr<Buffer> content = contents.getRawStreamData();
+    const auto content = storedData(contents);
     for (QPDFObjectHandle image : images) {
         QPDFObjectHandle form = QPDFObjectHandle::newDictionary();
         form.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
@@ -72,10 +76,15 @@ std::vector<uint8_t> pdfplacement::apply(const std::vector<uint8_t>& bytes, cons
     std::vector<std::unique_ptr<QPDF>> pages;
     for (size_t i = 0; i < placements.size(); ++i) {
         if (images[i].empty()) continue;
-        const std::string& page = *placements[i].page;
+        const std::string_view page = placements[i].page;
         QPDF& pdf = *pages.emplace_back(std::make_unique<QPDF>());
         place(document, qpdfmemory::opened(pdf, "page", page.data(), page.size()), images[i]);
     }
-    const std::string out = qpdfmemory::written(document);
-    return {out.begin(), out.end()};
+    // Written once, into room for the document and every page it takes in.
+    std::vector<uint8_t> out;
+    size_t expected = bytes.size() + (size_t(1) << 16);
+    for (const Placement& p : placements) expected += p.page.size();
+    out.reserve(expected);
+    qpdfmemory::write(document, [&](const unsigned char* data, size_t size) { out.insert(out.end(), data, data + size); });
+    return out;
 }

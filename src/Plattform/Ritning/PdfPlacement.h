@@ -8,6 +8,7 @@
 // well (QpdfMemory.h says why).
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pdfplacement {
@@ -16,8 +17,9 @@ struct Placement {
     // Found in the data of the images that stand for the page, and in
     // nothing else of the document (nor in another placement's marker).
     std::string marker;
-    // The page alone, as PdfFirstPage::pdf() gives it.
-    const std::string* page = nullptr;
+    // The page alone, as PdfFirstPage::pdf() gives it; read as the
+    // document is written.
+    std::string_view page;
 };
 
 // The document with every image that holds a marker replaced by its page.

@@ -62,7 +62,7 @@ std::string jpegWithMarker(const std::string& marker) {
 
 // One image per page put in: drawn wherever the page goes, written once.
 struct Placeholder {
-    std::shared_ptr<const std::string> page;
+    std::shared_ptr<const SharedBytes> page;
     std::string marker;
     cairo_surface_t* surface = nullptr;
 };
@@ -93,7 +93,7 @@ struct PdfWriter::State {
 
     cairo_surface_t* placeholderFor(const PdfFirstPage& page) {
         auto same = std::find_if(placeholders.begin(), placeholders.end(), [&](const Placeholder& p) {
-            return p.page == page.pdf() || *p.page == *page.pdf();
+            return p.page == page.pdf() || p.page->text() == page.pdf()->text();
         });
         if (same != placeholders.end()) return same->surface;
         // Ended by a character no number goes on with: placement finds a
@@ -174,7 +174,7 @@ std::vector<uint8_t> PdfWriter::finish() {
     check(cairo_surface_status(s.surface), "finishing the document");
     if (s.placeholders.empty()) return std::move(s.bytes);
     std::vector<pdfplacement::Placement> placements;
-    for (const Placeholder& p : s.placeholders) placements.push_back({p.marker, p.page.get()});
+    for (const Placeholder& p : s.placeholders) placements.push_back({p.marker, p.page->text()});
     try {
         return pdfplacement::apply(s.bytes, placements);
     } catch (const std::exception& e) {

@@ -1,5 +1,5 @@
 #pragma once
-// PDFs read from memory and written to it, the same way by every user of
+// PDFs read from memory and written there, the same way by every user of
 // qpdf here. qpdf 11.3's headers do not build as C++20 with clang (a
 // vector of a type not yet complete in JSON.hh), so every file that
 // includes them, and every header those files include, is C++17 for clang
@@ -8,7 +8,7 @@
 #include <qpdf/QPDF.hh>
 
 #include <cstddef>
-#include <string>
+#include <functional>
 
 namespace qpdfmemory {
 
@@ -17,9 +17,20 @@ namespace qpdfmemory {
 // Throws what qpdf throws for a file it cannot read.
 QPDF& opened(QPDF& pdf, const char* description, const char* bytes, size_t size);
 
-// The document as written, its streams as they are stored (nothing decoded
-// and packed again), in no object streams, with an ID taken from its
-// content: the same document gives the same bytes.
-std::string written(QPDF& pdf);
+// Where a document's bytes go as it is written, a piece at a time.
+using Output = std::function<void(const unsigned char* bytes, size_t size)>;
+
+// The document written into `out` as QPDFWriter writes it, its streams as
+// they are stored (nothing decoded and packed again), in no object
+// streams, its ID taken from its content: the same document gives the
+// same bytes.
+void write(QPDF& pdf, const Output& out);
+
+// The document written into `out` as it stands, each object as qpdf reads
+// it back, each stream's data as stored: for a document that is read and
+// never shown. QPDFWriter gathers each stream's data in memory before
+// writing it; this copies it once, straight into `out`, so a page of
+// tens of megabytes costs its size and no more.
+void writeAsStored(QPDF& pdf, const Output& out);
 
 }  // namespace qpdfmemory

@@ -1,12 +1,16 @@
 #include "PdfVerktyg.h"
 #include "Programkorning.h"
 
+#include "Exempel/Exempelbrevhuvud.h"
 #include "Plattform/Ritning/Image.h"
 #include "Plattform/Ritning/PdfDocument.h"
+#include "Plattform/Ritning/PdfDrawingJudge.h"
 #include "Plattform/Ritning/PdfFirstPage.h"
 #include "Plattform/Ritning/PdfWriter.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -270,6 +274,29 @@ TEST(PdfDocumentCpu, ObjectsNestedDeeperThanTheBoundAreRefused) {
         objects.push_back("<< /N " + std::to_string(i) + " >>");
     }
     EXPECT_TRUE(backgroundOf(handmadePdf({{.resources = "/Many [" + many + "]"}}, objects)));
+}
+
+// A scanned page of many megabytes comes back from the child that copied
+// it in the memory file the child wrote, sealed against any change, and
+// the judge reads that file: the page never passes through this process's
+// heap (it once came over a pipe into a string, and was copied out of it).
+TEST(PdfDocumentCpu, ALargePageComesBackInTheSealedFileTheChildWrote) {
+    const std::vector<uint8_t> scan = skannatBrevhuvud(size_t(16) << 20);
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    };
+    const size_t before = heap();
+    const PdfFirstPage::Read read = PdfFirstPage::read(scan);
+    ASSERT_TRUE(read.page) << read.refusal.value_or("");
+    EXPECT_LT(heap() - before, scan.size() / 16);
+    const SharedBytes& pdf = *read.page->pdf();
+    EXPECT_GT(pdf.size(), scan.size() - (64 << 10));
+    ASSERT_GE(pdf.file(), 0);
+    EXPECT_EQ(write(pdf.file(), "x", 1), -1);
+    EXPECT_NE(ftruncate(pdf.file(), 0), 0);
+    EXPECT_EQ(pdfdrawing::refusal(*read.page, 1), std::nullopt);
+    EXPECT_TRUE(PdfFil(std::vector<uint8_t>(pdf.bytes().begin(), pdf.bytes().end())).passesQpdfCheck());
 }
 
 TEST(PdfDocumentCpu, APageTooLargeToCopyIsRefused) {

@@ -168,8 +168,11 @@ double relativLuminans(const Color& c) {
 cairo_surface_t* renderad(const PdfFirstPage& sida) {
     using Yta = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
     static std::map<std::string, Yta> renderade;
-    auto [plats, ny] = renderade.try_emplace(*sida.pdf(), nullptr, &cairo_surface_destroy);
-    if (ny) plats->second.reset(testhjalp::PdfFil(std::vector<uint8_t>(sida.pdf()->begin(), sida.pdf()->end())).render(1, 72));
+    auto [plats, ny] = renderade.try_emplace(std::string(sida.pdf()->text()), nullptr, &cairo_surface_destroy);
+    if (ny) {
+        const auto byte = sida.pdf()->bytes();
+        plats->second.reset(testhjalp::PdfFil(std::vector<uint8_t>(byte.begin(), byte.end())).render(1, 72));
+    }
     return plats->second.get();
 }
 
