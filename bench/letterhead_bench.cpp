@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -84,9 +85,14 @@ void LetterheadJobs(benchmark::State& state) {
                 avkodning = bästaAv(3, [&] { kropp = *lzfse::decode(huvud.komprimeradKropp, längd); });
                 kodning = bästaAv(2, [&] { benchmark::DoNotOptimize(lzfse::encode(kropp).data()); });
             }
-            const bänk::Körning post = bänk::körVerktyget({dokument.string(), "--latestEntry"}, {}, {}, p / "peak.txt");
+            // Each run starts with nothing of the runs before it left to
+            // write back to disk.
             fs::copy_file(dokument, kopia, fs::copy_options::overwrite_existing);
+            ::sync();
+            const bänk::Körning post = bänk::körVerktyget({dokument.string(), "--latestEntry"}, {}, {}, p / "peak.txt");
+            ::sync();
             const bänk::Körning import = bänk::körVerktyget({kopia.string()}, p / "kund.json", {}, p / "peak.txt");
+            ::sync();
             const bänk::Körning faktura = bänk::körVerktyget({dokument.string(), "--latestInvoice"}, {},
                                                              {"TMPDIR=" + (p / "ut").string()}, p / "peak.txt");
             if (post.status != 0 || import.status != 0 || faktura.status != 0) state.SkipWithError("a job failed");

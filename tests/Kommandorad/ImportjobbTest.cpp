@@ -2,9 +2,11 @@
 // failure it can report, with its exact message, status 1 and the document
 // file byte for byte as it was; successful runs with their numbering.
 #include "Exempel/Exempelbokforing.h"
+#include "Exempel/Exempelbrevhuvud.h"
 #include "Exempel/Importexempel.h"
 #include "Fillagring.h"
 #include "Modell/Affarskontakt.h"
+#include "Modell/Fakturor/Fakturamall.h"
 #include "Modell/Kostnadsstalle.h"
 #include "Modell/Rad.h"
 #include "Modell/Rakenskapsar.h"
@@ -287,4 +289,20 @@ TEST_F(Importjobb, ALargeDocumentIsSavedWholeAlsoUnderALimitOnAddressSpace) {
         EXPECT_EQ(antalPoster(*läst), före + 1);
         EXPECT_EQ(läst->kommandeVerifikationer.back()->namn, "Stor");
     }
+}
+
+// A scanned letterhead of megabytes, one value of the body, comes through
+// an import byte for byte: read while the body decodes ahead of its
+// reader, written while the body is encoded in pieces.
+TEST_F(Importjobb, AScannedLetterheadSurvivesAnImportWhole) {
+    Exempelval val;
+    val.antalSkickadeFakturor = 3;
+    val.bakgrund = skannatBrevhuvud(size_t(12) << 20);
+    skrivFil(dokumentfil, byggExempelbokföring(val)->dataMedMellansteg(versionSomSkrivs));
+    const Körning u = importera(R"({"customers":[{"company":"Brevhuvud AB"}]})");
+    ASSERT_EQ(u.status, 0) << u.fel;
+    const std::string sparad = läsFil(dokumentfil);
+    const auto läst = Bokföring::från(Bytes(sparad.begin(), sparad.end()));
+    EXPECT_TRUE(läst->fakturamallar.front()->språk.front().pdfData == val.bakgrund);
+    EXPECT_EQ(läst->kontakter.back()->företag, "Brevhuvud AB");
 }

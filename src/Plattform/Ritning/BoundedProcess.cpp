@@ -255,15 +255,26 @@ private:
     bool awaited_ = false;
 };
 
-// runProgram: the program in the open file `file`, or at the path `name`
-// when `file` is negative, its standard input the file `in`, read from its
-// start.
-boundedprocess::Ending programRun(int file, const std::string& name, const std::vector<std::string>& arguments,
-                                  int in, const boundedprocess::Limits& limits) {
-    using How = boundedprocess::Ending::How;
-    if (inThisProcess) return {};
-    const ChildrenAwaited children;
-    if (!children.awaited()) return {};
+}  // namespace
+
+struct boundedprocess::StartedProgram::State {
+    pid_t pid;
+    Clock::time_point deadline;
+    std::unique_ptr<ChildrenAwaited> children;
+};
+
+namespace {
+
+// startProgram: the program in the open file `file`, or at the path
+// `name` when `file` is negative, its standard input the file `in`, read
+// from its start (the child has its own descriptor of it once started).
+std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const std::string& name,
+                                                               const std::vector<std::string>& arguments, int in,
+                                                               const boundedprocess::Limits& limits) {
+    using boundedprocess::StartedProgram;
+    if (inThisProcess) return std::make_unique<StartedProgram>();
+    auto children = std::make_unique<ChildrenAwaited>();
+    if (!children->awaited()) return std::make_unique<StartedProgram>();
     // Everything the child needs is made before the fork: between the fork
     // and the exec it makes system calls alone.
     std::vector<std::string> words = {name};
@@ -271,12 +282,12 @@ boundedprocess::Ending programRun(int file, const std::string& name, const std::
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    if (lseek(in, 0, SEEK_SET) != 0) return {};
+    if (lseek(in, 0, SEEK_SET) != 0) return std::make_unique<StartedProgram>();
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     const uint64_t mapped = mappedNow();
     if (nowhere < 0 || mapped == 0) {
         if (nowhere >= 0) close(nowhere);
-        return {};
+        return std::make_unique<StartedProgram>();
     }
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
@@ -312,14 +323,28 @@ boundedprocess::Ending programRun(int file, const std::string& name, const std::
         _exit(127);
     }
     close(nowhere);
-    if (pid < 0) return {};
+    if (pid < 0) return std::make_unique<StartedProgram>();
     // Its group is made here too, so that it is there to kill at once.
     setpgid(pid, pid);
     ++started;
-    const std::optional<boundedprocess::Ending> ending = groupWaitedFor(pid, deadline);
-    // Killed at the wall guard, or (when the program's own handler of
-    // SIGCHLD reaped it) ended unseen: either way it did not finish.
-    return ending ? *ending : boundedprocess::Ending{How::late, 0};
+    auto program = std::make_unique<StartedProgram>();
+    program->state_ = std::make_unique<StartedProgram::State>(StartedProgram::State{pid, deadline, std::move(children)});
+    return program;
+}
+
+// startProgram with `input` in a memory file of its own, which the child
+// has its own descriptor of.
+std::unique_ptr<boundedprocess::StartedProgram> programStartedOnCopy(int file, const std::string& name,
+                                                                     const std::vector<std::string>& arguments,
+                                                                     std::string_view input,
+                                                                     const boundedprocess::Limits& limits) {
+    if (inThisProcess) return std::make_unique<boundedprocess::StartedProgram>();
+    const int in = memfd_create("input", MFD_CLOEXEC);
+    if (in < 0) return std::make_unique<boundedprocess::StartedProgram>();
+    auto program = writeAll(in, input) ? programStarted(file, name, arguments, in, limits)
+                                       : std::make_unique<boundedprocess::StartedProgram>();
+    close(in);
+    return program;
 }
 
 }  // namespace
@@ -399,38 +424,45 @@ std::optional<boundedprocess::Answer> boundedprocess::run(const std::function<vo
     return left(file, limits, trailer);
 }
 
-namespace {
+boundedprocess::StartedProgram::StartedProgram() = default;
 
-// runProgram with `input` in a memory file of its own.
-boundedprocess::Ending programRunOnCopy(int file, const std::string& name, const std::vector<std::string>& arguments,
-                                        std::string_view input, const boundedprocess::Limits& limits) {
-    if (inThisProcess) return {};
-    const int in = memfd_create("input", MFD_CLOEXEC);
-    if (in < 0) return {};
-    const boundedprocess::Ending ending = writeAll(in, input) ? programRun(file, name, arguments, in, limits)
-                                                              : boundedprocess::Ending{};
-    close(in);
-    return ending;
+boundedprocess::StartedProgram::~StartedProgram() {
+    // Not waited for: its verdict is not wanted, and it is not left to run.
+    if (state_) groupWaitedFor(state_->pid, Clock::now());
 }
 
-}  // namespace
+boundedprocess::Ending boundedprocess::StartedProgram::ending() {
+    if (!state_) return {};
+    const std::optional<Ending> ending = groupWaitedFor(state_->pid, state_->deadline);
+    state_.reset();
+    // Killed at the wall guard, or (when the program's own handler of
+    // SIGCHLD reaped it) ended unseen: either way it did not finish.
+    return ending ? *ending : Ending{Ending::How::late, 0};
+}
+
+std::unique_ptr<boundedprocess::StartedProgram> boundedprocess::startProgram(int program, const std::string& name,
+                                                                             const std::vector<std::string>& arguments,
+                                                                             const SharedBytes& input,
+                                                                             const Limits& limits) {
+    if (input.file() < 0) return programStartedOnCopy(program, name, arguments, input.text(), limits);
+    return programStarted(program, name, arguments, input.file(), limits);
+}
 
 boundedprocess::Ending boundedprocess::runProgram(const std::string& program, const std::vector<std::string>& arguments,
                                                   std::string_view input, const Limits& limits) {
-    return programRunOnCopy(-1, program, arguments, input, limits);
+    return programStartedOnCopy(-1, program, arguments, input, limits)->ending();
 }
 
 boundedprocess::Ending boundedprocess::runProgram(int program, const std::string& name,
                                                   const std::vector<std::string>& arguments, std::string_view input,
                                                   const Limits& limits) {
-    return programRunOnCopy(program, name, arguments, input, limits);
+    return programStartedOnCopy(program, name, arguments, input, limits)->ending();
 }
 
 boundedprocess::Ending boundedprocess::runProgram(int program, const std::string& name,
                                                   const std::vector<std::string>& arguments, const SharedBytes& input,
                                                   const Limits& limits) {
-    if (input.file() < 0) return programRunOnCopy(program, name, arguments, input.text(), limits);
-    return programRun(program, name, arguments, input.file(), limits);
+    return startProgram(program, name, arguments, input, limits)->ending();
 }
 
 uint64_t boundedprocess::allowedMemory(const Limits& limits) { return limits.memory * sanitizerShare; }

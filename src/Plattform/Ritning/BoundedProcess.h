@@ -85,6 +85,27 @@ Ending runProgram(int program, const std::string& name, const std::vector<std::s
 Ending runProgram(int program, const std::string& name, const std::vector<std::string>& arguments,
                   const SharedBytes& input, const Limits& limits);
 
+// A program started as runProgram starts it, waited for only when its
+// ending is asked: this process goes on meanwhile. Its wall guard counts
+// from the start.
+class StartedProgram {
+public:
+    StartedProgram();
+    // One never waited for is killed then, its group with it.
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    // How it ended, as runProgram tells: asked once.
+    Ending ending();
+
+    struct State;
+    std::unique_ptr<State> state_;  // none: it never started
+};
+std::unique_ptr<StartedProgram> startProgram(int program, const std::string& name,
+                                             const std::vector<std::string>& arguments, const SharedBytes& input,
+                                             const Limits& limits);
+
 // The memory the child is allowed beyond what it maps as it starts:
 // `limits.memory`, more in a sanitizer build, whose allocator keeps freed
 // memory aside for a while and maps shadow memory beside it.

@@ -7,13 +7,21 @@ namespace {
 
 class FirstPageDocument : public PdfDocument, public PdfPageSource {
 public:
-    explicit FirstPageDocument(std::shared_ptr<const PdfFirstPage> page) : page_(std::move(page)) {}
+    explicit FirstPageDocument(std::shared_ptr<const PdfFirstPage> page, bool judgedMeanwhile = false)
+        : page_(std::move(page)) {
+        if (judgedMeanwhile) judging_ = std::make_unique<pdfdrawing::Judging>(*page_, 1);
+    }
     Rect cropBox() const override { return page_->cropBox(); }
     double mediaBoxHeight() const override { return page_->mediaBoxHeight(); }
+    std::optional<std::string> refusal() const override {
+        return judging_ ? judging_->refusal() : std::nullopt;
+    }
     const PdfFirstPage& pdfPage() const override { return *page_; }
 
 private:
     std::shared_ptr<const PdfFirstPage> page_;
+    // Its judge, drawing it meanwhile; asked only by the one who has it.
+    mutable std::unique_ptr<pdfdrawing::Judging> judging_;
 };
 
 }  // namespace
@@ -23,6 +31,12 @@ PdfDocument::Read PdfDocument::fromBytes(std::span<const uint8_t> bytes) {
     if (!read.page) return {nullptr, read.refusal.value_or("it is not a PDF")};
     if (auto refused = pdfdrawing::refusal(*read.page, 1)) return {nullptr, std::move(refused)};
     return {std::make_shared<FirstPageDocument>(std::move(read.page)), std::nullopt};
+}
+
+PdfDocument::Read PdfDocument::fromBytesJudgedMeanwhile(std::span<const uint8_t> bytes) {
+    PdfFirstPage::Read read = PdfFirstPage::read(bytes);
+    if (!read.page) return {nullptr, read.refusal.value_or("it is not a PDF")};
+    return {std::make_shared<FirstPageDocument>(std::move(read.page), true), std::nullopt};
 }
 
 std::shared_ptr<const PdfDocument> PdfDocument::fromOwnBytes(std::span<const uint8_t> bytes) {

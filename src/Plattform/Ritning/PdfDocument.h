@@ -20,6 +20,9 @@ public:
     // A file from outside the program, read within fixed bounds, its page
     // judged by drawing it at its own size (PdfDrawingJudge.h).
     static Read fromBytes(std::span<const uint8_t> bytes);
+    // The same, its page judged while the caller goes on: the document is
+    // there once its page is copied, and `refusal` gives the verdict.
+    static Read fromBytesJudgedMeanwhile(std::span<const uint8_t> bytes);
     // A file built into the program.
     static std::shared_ptr<const PdfDocument> fromOwnBytes(std::span<const uint8_t> bytes);
 
@@ -28,6 +31,10 @@ public:
     // Page 1's media box height: stored frames measured from the foot of
     // the page are flipped with it.
     virtual double mediaBoxHeight() const = 0;
+    // Why the page must not be shown after all, as fromBytes words it: the
+    // verdict on a document judged meanwhile, waited for when first asked;
+    // none for every other document.
+    virtual std::optional<std::string> refusal() const { return std::nullopt; }
 
 protected:
     PdfDocument() = default;

@@ -85,15 +85,11 @@ double pdfdrawing::largestScaleIn(Size page, std::span<const Size> frames) {
     return largest;
 }
 
-std::optional<std::string> pdfdrawing::refusal(const PdfFirstPage& page, double scale,
-                                               const boundedprocess::Limits& limits) {
+namespace {
+
+// What the judge's ending says of the page.
+std::optional<std::string> verdict(const boundedprocess::Ending& end, const boundedprocess::Limits& limits) {
     using How = boundedprocess::Ending::How;
-    if (boundedprocess::runsInThisProcess()) return std::nullopt;
-    const Judge& judging = judge();
-    if (!judging.file) return judging.unusable;
-    const boundedprocess::Ending end = boundedprocess::runProgram(
-        judging.file->descriptor(), judging.path,
-        {decimal(pdfbounds::judgedDpi * scale), std::to_string(limits.memory)}, *page.pdf(), limits);
     const std::string slow = "drawing it takes more than " + seconds(limits.seconds) + " of processor time",
                       large = "drawing it takes more than " + std::to_string(limits.memory >> 20) +
                               " MiB of memory (smaller images in it, or fewer transparency effects, would take less)",
@@ -118,7 +114,37 @@ std::optional<std::string> pdfdrawing::refusal(const PdfFirstPage& page, double 
         case pdfjudge::killed: return killed;
         case pdfjudge::unreadable: return "its page cannot be drawn";
         // What a program that cannot be executed exits with.
-        case 127: return "it cannot be judged: " + judging.path + " cannot be run";
+        case 127: return "it cannot be judged: " + judge().path + " cannot be run";
         default: return "drawing it fails";
     }
+}
+
+}  // namespace
+
+pdfdrawing::Judging::Judging(const PdfFirstPage& page, double scale, const boundedprocess::Limits& limits)
+    : limits_(limits) {
+    if (boundedprocess::runsInThisProcess()) {
+        verdict_.emplace();
+        return;
+    }
+    const Judge& judging = judge();
+    if (!judging.file) {
+        verdict_.emplace(judging.unusable);
+        return;
+    }
+    judge_ = boundedprocess::startProgram(judging.file->descriptor(), judging.path,
+                                          {decimal(pdfbounds::judgedDpi * scale), std::to_string(limits.memory)},
+                                          *page.pdf(), limits);
+}
+
+pdfdrawing::Judging::~Judging() = default;
+
+const std::optional<std::string>& pdfdrawing::Judging::refusal() {
+    if (!verdict_) verdict_.emplace(verdict(judge_->ending(), limits_));
+    return *verdict_;
+}
+
+std::optional<std::string> pdfdrawing::refusal(const PdfFirstPage& page, double scale,
+                                               const boundedprocess::Limits& limits) {
+    return Judging(page, scale, limits).refusal();
 }

@@ -14,6 +14,7 @@
 #include "Plattform/Ritning/PdfFirstPage.h"
 #include "Plattform/Ritning/PdfObjectBounds.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,5 +38,24 @@ double largestScaleIn(Size page, std::span<const Size> frames);
 // not judge.
 std::optional<std::string> refusal(const PdfFirstPage& page, double scale,
                                    const boundedprocess::Limits& limits = judgingLimits);
+
+// The same, judged while this process goes on: the verdict is waited for
+// when first asked (a judging dropped unasked stops the judge). For a
+// background, whose verdict decides only whether the invoice is given
+// out, drawn meanwhile by the judge's two renderers.
+class Judging {
+public:
+    Judging(const PdfFirstPage& page, double scale, const boundedprocess::Limits& limits = judgingLimits);
+    ~Judging();
+    Judging(const Judging&) = delete;
+    Judging& operator=(const Judging&) = delete;
+
+    const std::optional<std::string>& refusal();
+
+private:
+    std::unique_ptr<boundedprocess::StartedProgram> judge_;
+    boundedprocess::Limits limits_;
+    std::optional<std::optional<std::string>> verdict_;
+};
 
 }  // namespace pdfdrawing

@@ -23,7 +23,7 @@ std::shared_ptr<const SharedBytes> SharedBytes::sealed(int fd, size_t size) {
     // no process can change a byte of it.
     if (fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) return nullptr;
     if (size > 0) {
-        void* mapped = mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0);
         if (mapped == MAP_FAILED) return nullptr;
         shared->mapped_ = mapped;
         shared->data_ = static_cast<const char*>(mapped);

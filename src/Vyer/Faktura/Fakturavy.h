@@ -217,6 +217,8 @@ public:
     // and why, when that is known (a user template's PDF refused).
     std::optional<std::string> saknadBakgrund;
     std::optional<std::string> varförBakgrundSaknas;
+    // The background as the messages name it ("for the template ...").
+    std::string bakgrundensNamn;
     // Why the ledger's logo is left out: too large to read, encrypted, no
     // image at all (a warning for the user; the invoice is laid out
     // without it).
@@ -238,9 +240,12 @@ public:
     // objects of every page, then the page's own.
     void ritaSida(Canvas& canvas, int n) const;
     // The whole invoice as a PDF document. Throws Layoutfel when there is
-    // no page or the background is missing, and PdfError when the document
-    // cannot be made.
+    // no page or the background is missing or refused, and PdfError when
+    // the document cannot be made.
     std::vector<uint8_t> pdf() const;
+    // The same, its background's verdict not waited for; `fel` starts the
+    // messages.
+    std::vector<uint8_t> ritadPdf(const std::string& fel) const;
 
     // --- Construction steps --------------------------------------------
     void uppdateraBakgrund(const Fakturamall* mall);

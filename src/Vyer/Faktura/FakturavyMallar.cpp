@@ -101,7 +101,9 @@ void Fakturavy::laddaBakgrundFörFakturamall(const Fakturamall& mall) {
         std::string nyckel = "__" + mall.namn + f.språk();
         if (mallOchSpråk != nyckel || (!bakgrund && !bakgrundensFel)) {
             mallOchSpråk = std::move(nyckel);
-            PdfDocument::Read läst = PdfDocument::fromBytes(*version->pdfData);
+            // Judged while the invoice is laid out and drawn: pdf() gives
+            // it out only once the judge has passed the background.
+            PdfDocument::Read läst = PdfDocument::fromBytesJudgedMeanwhile(*version->pdfData);
             bakgrund = std::move(läst.document);
             bakgrundensFel = std::move(läst.refusal);
         }
@@ -109,11 +111,12 @@ void Fakturavy::laddaBakgrundFörFakturamall(const Fakturamall& mall) {
         bakgrund = nullptr;
     }
     // Without it the fields have nothing to stand on: no page is laid out.
+    bakgrundensNamn = "for the template \"" + mall.namn + "\"";
     if (bakgrund) {
         saknadBakgrund.reset();
         varförBakgrundSaknas.reset();
     } else {
-        saknadBakgrund = "for the template \"" + mall.namn + "\"";
+        saknadBakgrund = bakgrundensNamn;
         varförBakgrundSaknas = version && version->pdfData ? bakgrundensFel : std::nullopt;
     }
 }

@@ -25,12 +25,31 @@ std::vector<uint8_t> Fakturavy::pdf() const {
     if (saknadBakgrund)
         throw Layoutfel(fel + "its background " + *saknadBakgrund + " cannot be loaded" +
                         (varförBakgrundSaknas ? ": " + *varförBakgrundSaknas : "") + ".");
+    // A user template's background is judged while the invoice is drawn:
+    // refused, it is what the invoice fails for, whatever else failed.
+    const auto bakgrundenGodtagen = [&] {
+        if (!bakgrund) return;
+        if (const std::optional<std::string> varför = bakgrund->refusal())
+            throw Layoutfel(fel + "its background " + bakgrundensNamn + " cannot be loaded: " + *varför + ".");
+    };
+    std::vector<uint8_t> dokument;
+    try {
+        dokument = ritadPdf(fel);
+    } catch (...) {
+        bakgrundenGodtagen();
+        throw;
+    }
+    bakgrundenGodtagen();
+    return dokument;
+}
+
+std::vector<uint8_t> Fakturavy::ritadPdf(const std::string& fel) const {
     if (antalSidor() == 0) {
         if (saknatTypsnitt) throw Layoutfel(fel + "the font " + *saknatTypsnitt + " is missing.");
         throw Layoutfel(fel + "its layout gives no page.");
     }
 
-    PdfWriter skrivare({.title = medNummer(lokaliseradSträng("Invoice #%@"), nummer),
+    PdfWriter skrivare({.title = medNummer(lokaliseradSträng("Invoice #%@"), f.nummer()),
                         .author = fullUserName(),
                         .creator = std::string(applicationName()) + " " + std::string(applicationVersion()),
                         .creationDate = std::nullopt});
