@@ -37,16 +37,18 @@ void DecodeWindow::makeRoom(size_t keepFrom, size_t block) {
     size_t keep = std::min(keepFrom, end > maxHistory ? end - maxHistory : 0);
     keep = std::max(keep, start_);
     const size_t kept = end - keep;
-    // Moved down only while what stays and the block fill at most half the
-    // buffer, else copied into one twice their size: either way at least as
-    // many bytes come in before the next move as this one moves.
-    if (kept + block > capacity_ / 2) {
+    // What must stay and the block not fitting, they go into a buffer twice
+    // their size, not one just large enough: a reader that keeps one large
+    // value has each of its bytes copied a few times at most, where growing
+    // a block at a time copied all it held each time. Otherwise what stays
+    // is moved down, so a window whose reader keeps little stays small.
+    if (kept + block > capacity_) {
         const size_t capacity = std::max(2 * (kept + block), usualWindow);
         auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity);
         if (kept > 0) std::memcpy(larger.get(), buffer_.get() + (keep - start_), kept);
         buffer_ = std::move(larger);
         capacity_ = capacity;
-    } else {
+    } else if (keep > start_) {
         std::memmove(buffer_.get(), buffer_.get() + (keep - start_), kept);
     }
     moved_ += kept;

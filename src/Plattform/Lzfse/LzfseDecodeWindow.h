@@ -44,8 +44,9 @@ public:
     // Makes room for a block of `block` bytes after the end, keeping the
     // history and whatever lies from `keepFrom` on (SIZE_MAX: the reader
     // needs nothing). Moves the bytes kept, so views into the window end.
-    // Each decoded byte is moved or copied a few times at most, however
-    // much the reader keeps: the buffer grows to twice what it must hold.
+    // A buffer too small grows to twice what it must hold, so each decoded
+    // byte is moved or copied a few times at most, however much the reader
+    // keeps.
     void makeRoom(size_t keepFrom, size_t block);
     // Where a block of `block` bytes goes; its room must have been made.
     OutputWindow nextBlock(size_t block) const { return {buffer_.get(), filled_, filled_ + block}; }

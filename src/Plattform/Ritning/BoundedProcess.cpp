@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -327,9 +326,8 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
     // Its group is made here too, so that it is there to kill at once.
     setpgid(pid, pid);
     ++started;
-    auto program = std::make_unique<StartedProgram>();
-    program->state_ = std::make_unique<StartedProgram::State>(StartedProgram::State{pid, deadline, std::move(children)});
-    return program;
+    return std::make_unique<StartedProgram>(
+        std::make_unique<StartedProgram::State>(StartedProgram::State{pid, deadline, std::move(children)}));
 }
 
 // startProgram with `input` in a memory file of its own, which the child
@@ -346,10 +344,6 @@ std::unique_ptr<boundedprocess::StartedProgram> programStartedOnCopy(int file, c
     close(in);
     return program;
 }
-
-}  // namespace
-
-namespace {
 
 // An answer written whole, its trailer split off: none when it is longer
 // than the limit or shorter than the trailer.
@@ -383,7 +377,9 @@ std::optional<boundedprocess::Answer> left(int file, const boundedprocess::Limit
 
 class StringSink : public ByteSink {
 public:
-    void write(std::span<const uint8_t> bytes) override { text.append(reinterpret_cast<const char*>(bytes.data()), bytes.size()); }
+    void write(std::span<const uint8_t> bytes) override {
+        text.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
     std::string text;
 };
 
@@ -424,7 +420,7 @@ std::optional<boundedprocess::Answer> boundedprocess::run(const std::function<vo
     return left(file, limits, trailer);
 }
 
-boundedprocess::StartedProgram::StartedProgram() = default;
+boundedprocess::StartedProgram::StartedProgram(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 boundedprocess::StartedProgram::~StartedProgram() {
     // Not waited for: its verdict is not wanted, and it is not left to run.

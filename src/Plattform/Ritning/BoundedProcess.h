@@ -90,7 +90,9 @@ Ending runProgram(int program, const std::string& name, const std::vector<std::s
 // from the start.
 class StartedProgram {
 public:
-    StartedProgram();
+    struct State;
+    // None: it never started.
+    explicit StartedProgram(std::unique_ptr<State> state = nullptr);
     // One never waited for is killed then, its group with it.
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
@@ -99,8 +101,8 @@ public:
     // How it ended, as runProgram tells: asked once.
     Ending ending();
 
-    struct State;
-    std::unique_ptr<State> state_;  // none: it never started
+private:
+    std::unique_ptr<State> state_;
 };
 std::unique_ptr<StartedProgram> startProgram(int program, const std::string& name,
                                              const std::vector<std::string>& arguments, const SharedBytes& input,
