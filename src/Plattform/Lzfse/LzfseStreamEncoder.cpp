@@ -59,7 +59,7 @@ public:
         }
         if (bytes.size() > buffer_.capacity() - at) throw std::length_error("the input is too large to encode");
         // Readers only look below `written_`, so the copy needs no lock.
-        std::memcpy(buffer_.data() + at, bytes.data(), bytes.size());
+        if (!bytes.empty()) std::memcpy(buffer_.data() + at, bytes.data(), bytes.size());
         {
             std::lock_guard lock(mutex_);
             written_ += bytes.size();
@@ -166,7 +166,7 @@ void StreamEncoder::write(std::span<const uint8_t> bytes) {
     // What was gathered goes first, then the bytes that made the input
     // large enough, straight from the writer.
     pipeline_ = std::make_unique<Pipeline>(options_);
-    pipeline_->write(small_);
+    if (!small_.empty()) pipeline_->write(small_);
     Bytes().swap(small_);
     pipeline_->write(bytes);
 }
