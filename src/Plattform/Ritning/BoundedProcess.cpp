@@ -151,9 +151,8 @@ private:
 }
 
 // How the child ended, waited for until the wall guard: none when it was
-// killed then (one that closed its end of the pipe and then stops or
-// sleeps instead of exiting is killed too), or when it was reaped by
-// someone else. Its end is learnt by polling, in steps from a tenth of a
+// killed then (one that stops or sleeps instead of exiting), or when it
+// was reaped by someone else. Its end is learnt by polling, in steps from a tenth of a
 // millisecond (a child that answered is about to exit) up to ten.
 std::optional<int> waitedFor(pid_t pid, Clock::time_point deadline) {
     auto step = std::chrono::microseconds(100);

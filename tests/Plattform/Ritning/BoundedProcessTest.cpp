@@ -156,10 +156,10 @@ TEST_F(BoundedProcess, AProgramThatIgnoresItsChildrenStillLearnsHowTheyEnded) {
     EXPECT_EQ(after.sa_handler, SIG_IGN);  // as the program had it
 }
 
-// A child that closes its end of the pipe and then stops, or sleeps, never
-// exits by itself: it is killed at the wall guard and gives none. The two
-// wait side by side.
-TEST_F(BoundedProcess, AChildThatClosesItsPipeAndStopsIsKilledAtTheWallGuard) {
+// A child that closes its answer and then stops, or sleeps, never exits by
+// itself: it is killed at the wall guard and gives none. The two wait side
+// by side.
+TEST_F(BoundedProcess, AChildThatClosesItsAnswerAndStopsIsKilledAtTheWallGuard) {
     Told told[2];
     std::future<std::optional<std::string>> answers[2];
     for (const bool stops : {true, false})
