@@ -22,7 +22,13 @@ Fakturavy::Fakturavy(const Fakturaliknande& faktura, const Bokföring& bokförin
       procentformatterare(NumberFormatter::Style::percent, lokal::aktuell()),
       följesedel(följesedel) {
     uppdateraBakgrund(nullptr);
-    uppdateraInnehåll(nullptr);
+    try {
+        uppdateraInnehåll(nullptr);
+    } catch (...) {
+        // A background the judge refuses is what the invoice fails for.
+        kontrolleraBakgrunden();
+        throw;
+    }
 }
 
 Fakturavy::~Fakturavy() = default;

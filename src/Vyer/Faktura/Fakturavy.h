@@ -246,6 +246,11 @@ public:
     // The same, its background's verdict not waited for; `fel` starts the
     // messages.
     std::vector<uint8_t> ritadPdf(const std::string& fel) const;
+    // A user template's background is judged while the invoice is laid out
+    // and drawn: waits for the verdict, and throws Layoutfel when the judge
+    // refused it, which is then what the invoice fails for, whatever else
+    // failed.
+    void kontrolleraBakgrunden() const;
 
     // --- Construction steps --------------------------------------------
     void uppdateraBakgrund(const Fakturamall* mall);

@@ -25,22 +25,22 @@ std::vector<uint8_t> Fakturavy::pdf() const {
     if (saknadBakgrund)
         throw Layoutfel(fel + "its background " + *saknadBakgrund + " cannot be loaded" +
                         (varförBakgrundSaknas ? ": " + *varförBakgrundSaknas : "") + ".");
-    // A user template's background is judged while the invoice is drawn:
-    // refused, it is what the invoice fails for, whatever else failed.
-    const auto bakgrundenGodtagen = [&] {
-        if (!bakgrund) return;
-        if (const std::optional<std::string> varför = bakgrund->refusal())
-            throw Layoutfel(fel + "its background " + bakgrundensNamn + " cannot be loaded: " + *varför + ".");
-    };
     std::vector<uint8_t> dokument;
     try {
         dokument = ritadPdf(fel);
     } catch (...) {
-        bakgrundenGodtagen();
+        kontrolleraBakgrunden();
         throw;
     }
-    bakgrundenGodtagen();
+    kontrolleraBakgrunden();
     return dokument;
+}
+
+void Fakturavy::kontrolleraBakgrunden() const {
+    if (!bakgrund) return;
+    if (const std::optional<std::string> varför = bakgrund->refusal())
+        throw Layoutfel("Invoice " + f.nummer() + " cannot be laid out: its background " + bakgrundensNamn +
+                        " cannot be loaded: " + *varför + ".");
 }
 
 std::vector<uint8_t> Fakturavy::ritadPdf(const std::string& fel) const {

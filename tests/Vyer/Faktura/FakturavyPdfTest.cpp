@@ -88,6 +88,23 @@ TEST_F(FakturavyPdf, NoPageOrAMissingBackgroundIsALayoutError) {
     saknar.innehållFörVarjeSida = {{}};
     saknar.saknadBakgrund = "E";
     EXPECT_EQ(layoutfel(saknar), "Invoice 1042 cannot be laid out: its background E cannot be loaded.");
+
+    // A background the judge refuses while the invoice is drawn is what it
+    // fails for, with a page or without.
+    struct Vägrad : PdfDocument {
+        Rect cropBox() const override { return {0, 0, 595, 842}; }
+        double mediaBoxHeight() const override { return 842; }
+        std::optional<std::string> refusal() const override { return "drawing it fails"; }
+    };
+    for (bool medSida : {false, true}) {
+        Fakturavy vägrad(faktura, *bok, false, mätare);
+        if (medSida) vägrad.innehållFörVarjeSida = {{}};
+        vägrad.bakgrund = std::make_shared<Vägrad>();
+        vägrad.bakgrundensNamn = "for the template \"M\"";
+        EXPECT_EQ(layoutfel(vägrad),
+                  "Invoice 1042 cannot be laid out: its background for the template \"M\" cannot be loaded: drawing it "
+                  "fails.");
+    }
 }
 
 }  // namespace
