@@ -45,9 +45,9 @@ std::optional<Bytes> readInPieces(const Bytes& stream, size_t size, size_t large
 
 // Pieces of random bytes that come back about 200 KB later, again and again,
 // so that matches reach far back across every move of the window.
-Bytes farRepeats() {
+Bytes farRepeats(size_t size = size_t(5) << 20) {
     Bytes out;
-    for (int round = 0; out.size() < (size_t(5) << 20); ++round) {
+    for (int round = 0; out.size() < size; ++round) {
         Bytes a = randomBytes(120'000, 7 + uint64_t(round % 3)), b = randomBytes(90'000, 100 + uint64_t(round));
         out.insert(out.end(), a.begin(), a.end());
         out.insert(out.end(), b.begin(), b.end());
@@ -101,10 +101,10 @@ TEST(LzfseWindowedDecoder, RefusesWhatTheWholeStreamDecoderRefuses) {
 
 // A reader that stops early leaves the thread decoding ahead of it, waiting
 // for room the reader will never make (the window holds far less than the
-// rest of the stream); the decoder must still go away cleanly, its thread
-// with it.
+// rest of the stream: a reader keeping 3 MB has it grow to twice that at
+// most); the decoder must still go away cleanly, its thread with it.
 TEST(LzfseWindowedDecoder, DecodingAheadStopsWithItsReader) {
-    Bytes far = farRepeats();
+    Bytes far = farRepeats(size_t(12) << 20);
     Bytes stream = lzfse::encode(far);
     ASSERT_TRUE(eventually([] { return codecThreads() == 0; }));
     for (size_t readBytes : {size_t(0), size_t(1), size_t(700'000), size_t(3'000'000)}) {
