@@ -14,14 +14,19 @@ namespace {
 
 class StoredData : public QPDFObjectHandle::StreamDataProvider {
 public:
-    explicit StoredData(QPDFObjectHandle from) : from_(from) {}
+    StoredData(QPDFObjectHandle from, std::optional<std::string_view> lies) : from_(from), lies_(lies) {}
     void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override {
+        // The writer gathers a stream's data before writing it: one piece
+        // has it make room once, where pieces as qpdf reads them have its
+        // buffer grow twice over again and again.
+        if (lies_) return pipeline->write(reinterpret_cast<const unsigned char*>(lies_->data()), lies_->size());
         bool filtered = false;
         from_.pipeStreamData(pipeline, &filtered, 0, qpdf_dl_none, false, false);
     }
 
 private:
     QPDFObjectHandle from_;
+    std::optional<std::string_view> lies_;
 };
 
 // Whether a stream's stored data can be read whole, read into nothing.
@@ -45,8 +50,9 @@ bool pageOrPageTree(QPDFObjectHandle o) {
 
 }  // namespace
 
-std::shared_ptr<QPDFObjectHandle::StreamDataProvider> storedData(QPDFObjectHandle from) {
-    return std::make_shared<StoredData>(from);
+std::shared_ptr<QPDFObjectHandle::StreamDataProvider> storedData(QPDFObjectHandle from,
+                                                                  std::optional<std::string_view> lies) {
+    return std::make_shared<StoredData>(from, lies);
 }
 
 QPDFObjectHandle PdfObjectCopy::copied(QPDFObjectHandle from) {
@@ -115,7 +121,8 @@ void PdfObjectCopy::fill(QPDFObjectHandle from, QPDFObjectHandle copy, int depth
     for (const std::string& key : dict.getKeys())
         // The writer gives every stream its own length.
         if (key != "/Length") copiedDict.replaceKey(key, value(dict.getKey(key), depth + 1));
-    if (!readable(from)) {
+    const std::optional<std::string_view> lies = locate_ ? locate_(from) : std::nullopt;
+    if (!lies && !readable(from)) {
         // Data that cannot be found in the file: the stream stays empty,
         // and with no filter to undo.
         copiedDict.removeKey("/Filter");
@@ -125,6 +132,6 @@ void PdfObjectCopy::fill(QPDFObjectHandle from, QPDFObjectHandle copy, int depth
         return;
     }
     copy.replaceDict(copiedDict);
-    copy.replaceStreamData(storedData(from), copiedDict.getKey("/Filter"),
+    copy.replaceStreamData(storedData(from, lies), copiedDict.getKey("/Filter"),
                            copiedDict.getKey("/DecodeParms"));
 }

@@ -15,19 +15,27 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 // A stream's data as it is stored, for a stream of another document to
 // take (replaceStreamData): read from `from` only when that document is
 // written, so `from`'s document must stay open until then, and held
-// nowhere on the way.
-std::shared_ptr<QPDFObjectHandle::StreamDataProvider> storedData(QPDFObjectHandle from);
+// nowhere on the way. When the data is known to lie whole in memory
+// (`lies`), it is handed on from there in one piece.
+std::shared_ptr<QPDFObjectHandle::StreamDataProvider> storedData(
+    QPDFObjectHandle from, std::optional<std::string_view> lies = std::nullopt);
+
+// Where a stream's stored data lies whole in memory, when it is known to.
+using StoredDataLocator = std::function<std::optional<std::string_view>(QPDFObjectHandle stream)>;
 
 class PdfObjectCopy {
 public:
-    explicit PdfObjectCopy(QPDF& to) : to_(to) {}
+    explicit PdfObjectCopy(QPDF& to, StoredDataLocator locate = {}) : to_(to), locate_(std::move(locate)) {}
 
     // `from`, and everything it leads to, copied into `to`; what an earlier
     // call copied is used again. Throws pdfbounds::TooDeep when something
@@ -47,6 +55,7 @@ private:
     void count();
 
     QPDF& to_;
+    StoredDataLocator locate_;
     std::map<QPDFObjGen, QPDFObjectHandle> copies_;
     // Referred to and not yet filled: each with its copy and its depth.
     std::deque<std::pair<QPDFObjectHandle, std::pair<QPDFObjectHandle, int>>> waiting_;

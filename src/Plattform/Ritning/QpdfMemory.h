@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace qpdfmemory {
 
@@ -32,5 +34,13 @@ void write(QPDF& pdf, const Output& out);
 // writing it; this copies it once, straight into `out`, so a page of
 // tens of megabytes costs its size and no more.
 void writeAsStored(QPDF& pdf, const Output& out);
+
+// Where in `file`, the bytes `pdf` was read from as writeAsStored wrote
+// them, `stream`'s data lies: found from the stream's place in the cross-
+// reference table and its stated length, and checked against what
+// writeAsStored puts around it. None when it does not lie so. The data can
+// then be handed on whole, where qpdf would read it a few kilobytes at a
+// time into a buffer that grows as it comes.
+std::optional<std::string_view> storedDataIn(std::string_view file, QPDF& pdf, QPDFObjectHandle stream);
 
 }  // namespace qpdfmemory
