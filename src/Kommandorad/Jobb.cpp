@@ -11,6 +11,7 @@
 #include "Plattform/TemporaryFiles.h"
 
 #include <cstring>
+#include <exception>
 #include <string>
 #include <unistd.h>
 
@@ -35,8 +36,21 @@ int senasteFakturajobbet(Bokföring& bokföring, const std::vector<std::string>&
         return 1;
     }
     // Laid out, rendered and in place before the result line is printed, so
-    // that a failure leaves neither a line nor a file.
+    // that a failure leaves neither a line nor a file. The PDF goes into
+    // the file as it is written, the file made with its first bytes, once
+    // the pages are drawn; a failure of the layout, the drawing or the
+    // judge is what the run fails for, before one of the file.
+    NewFileWriter fil(sökväg);
+    std::exception_ptr skrivfel;
     Fakturautskrift utskrift;
+    utskrift.pdf = [&](std::span<const uint8_t> bitar) {
+        if (skrivfel) return;
+        try {
+            fil.write(bitar);
+        } catch (...) {
+            skrivfel = std::current_exception();
+        }
+    };
     fakturautskriften()(*faktura, bokföring, utskrift);
     if (utskrift.fel) {
         skrivFel(*utskrift.fel);
@@ -47,7 +61,8 @@ int senasteFakturajobbet(Bokföring& bokföring, const std::vector<std::string>&
     // end the run meanwhile are caught, and the run itself removes the file.
     EndingSignalsCaught signaler;
     try {
-        writeNewFileSafely(sökväg, utskrift.pdf, {}, {.signalsCaught = &signaler});
+        if (skrivfel) std::rethrow_exception(skrivfel);
+        fil.putInPlace({.signalsCaught = &signaler});
     } catch (const FileError& fel) {
         // The message names the file alone; the user must know where it
         // went, and what chose that place.

@@ -47,6 +47,13 @@ public:
     virtual void write(std::span<const uint8_t> bytes) = 0;
 };
 
+// A sink that keeps the whole stream, for whoever wants it in memory.
+class GatheringSink : public ByteSink {
+public:
+    void write(std::span<const uint8_t> piece) override { bytes.insert(bytes.end(), piece.begin(), piece.end()); }
+    Bytes bytes;
+};
+
 class ByteReader {
 public:
     explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes), size_(bytes.size()) {}

@@ -217,72 +217,104 @@ bool stillNames(const std::string& name, const FileIdentity& read) {
     return ::stat(name.c_str(), &st) == 0 && FileIdentity::of(st) == read;
 }
 
+}  // namespace
+
+namespace files {
+
+// A file's new contents on their way into a temporary file beside it, and
+// from there into its place. Made, it has examined the target and made the
+// temporary file; the temporary file goes with it unless put in place.
+class Replacement {
+public:
+    Replacement(const std::string& path, Kind kind)
+        : path_(path), document_(kind == Kind::document), target_(document_ ? replaceTarget(path) : path),
+          directory_(directoryOf(target_)) {
+        struct stat original;
+        bool exists = (document_ ? ::stat(target_.c_str(), &original) : ::lstat(target_.c_str(), &original)) == 0;
+        if (!exists && errno == ENOTDIR) throw noFolderError(path, directory_, errno);
+        if (!exists && errno != ENOENT) throw writeError(path, "it cannot be examined", errno);
+        if (exists && !S_ISREG(original.st_mode) && !(S_ISLNK(original.st_mode) && !document_))
+            throw writeError(path, "it is not a regular file", 0);
+        // What stands there now is replaced, never consulted: its owner and
+        // permissions may be anyone's.
+        if (!document_) exists = false;
+
+        removeStaleTemporaryFiles(target_);
+
+        // Until it replaces the target or is removed, the temporary file goes
+        // away with the process on SIGINT, SIGTERM and SIGHUP.
+        temporary_.emplace(target_);
+        if (!temporary_->created()) {
+            if (temporary_->error() == ENOENT || temporary_->error() == ENOTDIR)
+                throw noFolderError(path, directory_, temporary_->error());
+            throw writeError(path, "no temporary file can be made beside it", temporary_->error());
+        }
+        fd_ = FileDescriptor(temporary_->release());
+
+        if (exists) {
+            // Keep who may read the ledger. The owner can be set only by a
+            // privileged process; a save by the owner keeps it anyway.
+            if (original.st_uid != ::geteuid() || original.st_gid != ::getegid())
+                (void)::fchown(fd_.get(), original.st_uid, original.st_gid);
+            if (::fchmod(fd_.get(), original.st_mode & 07777) != 0) throw fail("its permissions cannot be kept", errno);
+        } else {
+            mode_t mask = ::umask(0);
+            ::umask(mask);
+            if (::fchmod(fd_.get(), 0666 & ~mask) != 0) throw fail("the new file's permissions cannot be set", errno);
+        }
+    }
+
+    void write(std::span<const uint8_t> bytes) {
+        if (!writeAll(fd_.get(), bytes)) throw fail("writing failed", errno);
+    }
+
+    void putInPlace(const BeforeReplaceHook& beforeReplace, const std::optional<FileIdentity>& onlyOver,
+                    const OnceReplaced& onceReplaced) {
+        if (document_ && ::fsync(fd_.get()) != 0) throw fail("writing to disk failed", errno);
+        if (fd_.close() != 0) throw fail("writing failed", errno);
+
+        if (beforeReplace && !beforeReplace(temporary_->path())) throw fail("the save was interrupted", 0);
+        if (onlyOver && (!stillNames(path_, *onlyOver) || (target_ != path_ && !stillNames(target_, *onlyOver))))
+            throw fail("another program put a new file in its place, or removed it, after it was read; the file now "
+                       "under its name is left as it is",
+                       0);
+
+        if (!temporary_->renameTo(target_, onceReplaced.endingSignalsIgnored, onceReplaced.hook,
+                                  onceReplaced.signalsCaught))
+            throw fail("the new contents cannot replace the old", errno);
+
+        // Make the rename itself durable; the new contents are in place either way.
+        if (!document_) return;
+        int dir = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            (void)::fsync(dir);
+            ::close(dir);
+        }
+    }
+
+private:
+    FileError fail(const std::string& step, int err) {
+        temporary_->remove();
+        return writeError(path_, step, err);
+    }
+
+    std::string path_;
+    bool document_;
+    std::string target_, directory_;
+    std::optional<TemporaryFile> temporary_;
+    FileDescriptor fd_;
+};
+
+}  // namespace files
+
+namespace {
+
 void replaceFile(const std::string& path, std::span<const uint8_t> contents, const BeforeReplaceHook& beforeReplace,
                  Kind kind, const std::optional<FileIdentity>& onlyOver = std::nullopt,
                  const OnceReplaced& onceReplaced = {}) {
-    const bool document = kind == Kind::document;
-    const std::string target = document ? replaceTarget(path) : path;
-
-    const std::string directory = directoryOf(target);
-    struct stat original;
-    bool exists = (document ? ::stat(target.c_str(), &original) : ::lstat(target.c_str(), &original)) == 0;
-    if (!exists && errno == ENOTDIR) throw noFolderError(path, directory, errno);
-    if (!exists && errno != ENOENT) throw writeError(path, "it cannot be examined", errno);
-    if (exists && !S_ISREG(original.st_mode) && !(S_ISLNK(original.st_mode) && !document))
-        throw writeError(path, "it is not a regular file", 0);
-    // What stands there now is replaced, never consulted: its owner and
-    // permissions may be anyone's.
-    if (!document) exists = false;
-
-    removeStaleTemporaryFiles(target);
-
-    // Until it replaces the target or is removed, the temporary file goes
-    // away with the process on SIGINT, SIGTERM and SIGHUP.
-    TemporaryFile temporary(target);
-    if (!temporary.created()) {
-        if (temporary.error() == ENOENT || temporary.error() == ENOTDIR)
-            throw noFolderError(path, directory, temporary.error());
-        throw writeError(path, "no temporary file can be made beside it", temporary.error());
-    }
-    FileDescriptor fd(temporary.release());
-
-    auto fail = [&](const std::string& step, int err) {
-        temporary.remove();
-        return writeError(path, step, err);
-    };
-
-    if (exists) {
-        // Keep who may read the ledger. The owner can be set only by a
-        // privileged process; a save by the owner keeps it anyway.
-        if (original.st_uid != ::geteuid() || original.st_gid != ::getegid())
-            (void)::fchown(fd.get(), original.st_uid, original.st_gid);
-        if (::fchmod(fd.get(), original.st_mode & 07777) != 0) throw fail("its permissions cannot be kept", errno);
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd.get(), 0666 & ~mask) != 0) throw fail("the new file's permissions cannot be set", errno);
-    }
-
-    if (!writeAll(fd.get(), contents)) throw fail("writing failed", errno);
-    if (document && ::fsync(fd.get()) != 0) throw fail("writing to disk failed", errno);
-    if (fd.close() != 0) throw fail("writing failed", errno);
-
-    if (beforeReplace && !beforeReplace(temporary.path())) throw fail("the save was interrupted", 0);
-    if (onlyOver && (!stillNames(path, *onlyOver) || (target != path && !stillNames(target, *onlyOver))))
-        throw fail("another program put a new file in its place, or removed it, after it was read; the file now "
-                   "under its name is left as it is",
-                   0);
-
-    if (!temporary.renameTo(target, onceReplaced.endingSignalsIgnored, onceReplaced.hook, onceReplaced.signalsCaught))
-        throw fail("the new contents cannot replace the old", errno);
-
-    // Make the rename itself durable; the new contents are in place either way.
-    if (!document) return;
-    int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        (void)::fsync(dir);
-        ::close(dir);
-    }
+    Replacement replacement(path, kind);
+    replacement.write(contents);
+    replacement.putInPlace(beforeReplace, onlyOver, onceReplaced);
 }
 
 }  // namespace
@@ -295,6 +327,21 @@ void writeFileSafely(const std::string& path, std::span<const uint8_t> contents,
 void writeNewFileSafely(const std::string& path, std::span<const uint8_t> contents, const BeforeReplaceHook& beforeReplace,
                         const OnceReplaced& onceReplaced) {
     replaceFile(path, contents, beforeReplace, Kind::newInSharedDirectory, std::nullopt, onceReplaced);
+}
+
+NewFileWriter::NewFileWriter(std::string path) : path_(std::move(path)) {}
+
+NewFileWriter::~NewFileWriter() = default;
+
+void NewFileWriter::write(std::span<const uint8_t> bytes) {
+    if (!replacement_) replacement_ = std::make_unique<Replacement>(path_, Kind::newInSharedDirectory);
+    replacement_->write(bytes);
+}
+
+void NewFileWriter::putInPlace(const OnceReplaced& onceReplaced) {
+    if (!replacement_) write({});
+    replacement_->putInPlace({}, std::nullopt, onceReplaced);
+    replacement_.reset();
 }
 
 namespace {

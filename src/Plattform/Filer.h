@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -145,6 +146,30 @@ void writeFileSafely(const std::string& path, std::span<const uint8_t> contents,
 // a reader from seeing it half written.
 void writeNewFileSafely(const std::string& path, std::span<const uint8_t> contents,
                         const BeforeReplaceHook& beforeReplace = {}, const OnceReplaced& onceReplaced = {});
+
+namespace files {
+class Replacement;
+}
+
+// The file at `path` written as writeNewFileSafely writes it, its contents
+// a piece at a time as they are made, so that a file of tens of megabytes
+// stands nowhere in memory whole. The temporary file is made with the first
+// piece and removed unless putInPlace puts it in place. Both throw
+// FileError, the temporary file then removed.
+class NewFileWriter {
+public:
+    explicit NewFileWriter(std::string path);
+    ~NewFileWriter();
+    NewFileWriter(const NewFileWriter&) = delete;
+    NewFileWriter& operator=(const NewFileWriter&) = delete;
+
+    void write(std::span<const uint8_t> bytes);
+    void putInPlace(const OnceReplaced& onceReplaced = {});
+
+private:
+    std::string path_;
+    std::unique_ptr<files::Replacement> replacement_;
+};
 
 // The directory of the running program's file, with its closing '/', where
 // what the program is built with stands beside it (its invoice module, its

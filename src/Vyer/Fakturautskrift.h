@@ -5,18 +5,24 @@
 // What crosses: the ledger's invoice and document, by reference and read
 // only, which the module reads through the ledger's own code, exported by
 // the tool (so each of the ledger's objects exists once in the process);
-// back comes a Fakturautskrift of standard types. No exception crosses.
+// the PDF goes out a piece at a time as it is written, and back comes a
+// Fakturautskrift of standard types. No exception crosses.
 // Why not plain values: docs/ARCHITECTURE.md, "The door".
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 class Bokföring;
 class Faktura;
 
 struct Fakturautskrift {
-    std::vector<uint8_t> pdf;
+    // Where the PDF goes, a piece at a time as it is written, so that a
+    // background of tens of megabytes is not gathered in memory first.
+    // Given by the caller; it throws nothing. When `fel` comes back, what
+    // went there is no invoice.
+    std::function<void(std::span<const uint8_t>)> pdf;
     // Why the ledger's logo is not on the invoice, when it is not.
     std::optional<std::string> utelämnadLogotyp;
     // Why there is no PDF: the message the tool prints.

@@ -182,6 +182,29 @@ TEST_F(Filer, NewFileInASharedDirectoryReplacesALinkWithoutFollowingIt) {
               std::string::npos);
 }
 
+// A new file written a piece at a time: nothing stands in the directory
+// before the first piece, a hidden temporary file until it is put in
+// place, and nothing at all when it never is.
+TEST_F(Filer, ANewFileWrittenInPiecesAppearsWholeOrNotAtAll) {
+    {
+        NewFileWriter ofärdig(sökväg("ofärdig.pdf"));
+        EXPECT_EQ(namnIKatalogen(), std::vector<std::string>{});
+        ofärdig.write(bytes("början"));
+        ASSERT_EQ(namnIKatalogen().size(), 1u);
+        EXPECT_TRUE(namnIKatalogen().front().starts_with(".ofärdig.pdf.kontobok-"));
+    }
+    EXPECT_EQ(namnIKatalogen(), std::vector<std::string>{});
+
+    NewFileWriter fil(sökväg("faktura.pdf"));
+    for (const char* bit : {"%PDF", "", "-1.5 ", "och resten"}) fil.write(bytes(bit));
+    fil.putInPlace();
+    EXPECT_EQ(innehåll("faktura.pdf"), "%PDF-1.5 och resten");
+    EXPECT_EQ(namnIKatalogen(), std::vector<std::string>{"faktura.pdf"});
+
+    NewFileWriter ingenstans(sökväg("saknas/faktura.pdf"));
+    EXPECT_NE(felText([&] { ingenstans.write(bytes("x")); }).find("there is no folder"), std::string::npos);
+}
+
 TEST(TemporaryDirectory, IsTmpdirWhenSetElseTheSystemDefault) {
     const char* före = std::getenv("TMPDIR");
     const std::string sparad = före ? före : "";

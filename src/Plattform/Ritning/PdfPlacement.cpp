@@ -35,20 +35,24 @@ std::vector<std::vector<QPDFObjectHandle>> standIns(QPDF& document,
 
 QPDFObjectHandle real(double v) { return QPDFObjectHandle::newReal(v, 10); }
 
-// Turns each image into a form of the page. The page's PDF must stay open
-// until the document is written, which reads its streams.
-void place(QPDF& document, QPDF& page, const std::vector<QPDFObjectHandle>& images) {
+// Turns each image into a form of the page, whose PDF was read from
+// `bytes`. The page's PDF must stay open until the document is written,
+// which reads its streams, whole from `bytes` where they lie so.
+void place(QPDF& document, QPDF& page, std::string_view bytes, const std::vector<QPDFObjectHandle>& images) {
     std::optional<pdfpagetree::FirstPage> first = pdfpagetree::firstPage(page);
     if (!first) throw std::runtime_error("a placed page is gone");
     const std::optional<pdfpagetree::Box> box = pdfpagetree::mediaBox(*first);
     QPDFObjectHandle contents = first->page.getKey("/Contents");
     if (!box || !contents.isStream()) throw std::runtime_error("a placed page is damaged");
 
-    PdfObjectCopy copy(document);
+    const StoredDataLocator locate = [&page, bytes](QPDFObjectHandle stream) {
+        return qpdfmemory::storedDataIn(bytes, page, stream);
+    };
+    PdfObjectCopy copy(document, locate);
     QPDFObjectHandle resources = copy.copied(first->resources), group = copy.copied(first->page.getKey("/Group"));
     QPDFObjectHandle filter = copy.copied(contents.getDict().getKey("/Filter")),
                      parameters = copy.copied(contents.getDict().getKey("/DecodeParms"));
-    const auto content = storedData(contents);
+    const auto content = storedData(contents, locate(contents));
     for (QPDFObjectHandle image : images) {
         QPDFObjectHandle form = QPDFObjectHandle::newDictionary();
         form.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
@@ -69,7 +73,8 @@ void place(QPDF& document, QPDF& page, const std::vector<QPDFObjectHandle>& imag
 
 }  // namespace
 
-std::vector<uint8_t> pdfplacement::apply(const std::vector<uint8_t>& bytes, const std::vector<Placement>& placements) {
+void pdfplacement::apply(const std::vector<uint8_t>& bytes, const std::vector<Placement>& placements,
+                         const Output& out) {
     QPDF document;
     qpdfmemory::opened(document, "document", reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const std::vector<std::vector<QPDFObjectHandle>> images = standIns(document, placements);
@@ -78,13 +83,7 @@ std::vector<uint8_t> pdfplacement::apply(const std::vector<uint8_t>& bytes, cons
         if (images[i].empty()) continue;
         const std::string_view page = placements[i].page;
         QPDF& pdf = *pages.emplace_back(std::make_unique<QPDF>());
-        place(document, qpdfmemory::opened(pdf, "page", page.data(), page.size()), images[i]);
+        place(document, qpdfmemory::opened(pdf, "page", page.data(), page.size()), page, images[i]);
     }
-    // Written once, into room for the document and every page it takes in.
-    std::vector<uint8_t> out;
-    size_t expected = bytes.size() + (size_t(1) << 16);
-    for (const Placement& p : placements) expected += p.page.size();
-    out.reserve(expected);
-    qpdfmemory::write(document, [&](const unsigned char* data, size_t size) { out.insert(out.end(), data, data + size); });
-    return out;
+    qpdfmemory::write(document, out);
 }

@@ -6,7 +6,9 @@
 // onto the image's unit square. The document thus holds each page once,
 // however many pages show it, and nothing of it is drawn again. C++17 as
 // well (QpdfMemory.h says why).
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +24,12 @@ struct Placement {
     std::string_view page;
 };
 
-// The document with every image that holds a marker replaced by its page.
-// Throws std::exception when the document or a page cannot be read.
-std::vector<uint8_t> apply(const std::vector<uint8_t>& document, const std::vector<Placement>& placements);
+// Where the finished document goes, a piece at a time as it is written.
+using Output = std::function<void(const unsigned char* bytes, size_t size)>;
+
+// The document with every image that holds a marker replaced by its page,
+// written into `out`. Throws std::exception when the document or a page
+// cannot be read, or what `out` throws.
+void apply(const std::vector<uint8_t>& document, const std::vector<Placement>& placements, const Output& out);
 
 }  // namespace pdfplacement

@@ -164,7 +164,7 @@ void PdfWriter::endPage() {
     ++s.pages;
 }
 
-std::vector<uint8_t> PdfWriter::finish() {
+void PdfWriter::finish(ByteSink& out) {
     State& s = *state_;
     if (s.finished) throw PdfError("The PDF could not be made (it was finished twice).");
     if (s.cr) endPage();
@@ -172,12 +172,19 @@ std::vector<uint8_t> PdfWriter::finish() {
     if (s.pages == 0) throw PdfError("The PDF could not be made (it has no page).");
     cairo_surface_finish(s.surface);
     check(cairo_surface_status(s.surface), "finishing the document");
-    if (s.placeholders.empty()) return std::move(s.bytes);
+    if (s.placeholders.empty()) return out.write(s.bytes);
     std::vector<pdfplacement::Placement> placements;
     for (const Placeholder& p : s.placeholders) placements.push_back({p.marker, p.page->text()});
     try {
-        return pdfplacement::apply(s.bytes, placements);
+        pdfplacement::apply(s.bytes, placements,
+                            [&out](const unsigned char* bytes, size_t size) { out.write({bytes, size}); });
     } catch (const std::exception& e) {
         throw PdfError(std::string("The PDF could not be made (putting in a logo or background: ") + e.what() + ").");
     }
+}
+
+std::vector<uint8_t> PdfWriter::finish() {
+    GatheringSink gathered;
+    finish(gathered);
+    return std::move(gathered.bytes);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Writes pages drawn on a Canvas as one PDF document in memory, text kept
+// Writes pages drawn on a Canvas as one PDF document, text kept
 // as text with its fonts embedded. A PDF page drawn on a page (a logo, a
 // background) is not drawn: the document holds it once, as it is stored
 // (pdfplacement), and every page that shows it refers to it.
+#include "Plattform/Bytes.h"
 #include "Plattform/Ritning/Canvas.h"
 #include "Plattform/Geometry.h"
 
@@ -39,7 +40,10 @@ public:
     Canvas& beginPage(Size size);
     // Throws PdfError when drawing the page failed.
     void endPage();
-    // The document; throws PdfError when there is no page or it failed.
+    // The document, written into `out` a piece at a time; throws PdfError
+    // when there is no page or it failed.
+    void finish(ByteSink& out);
+    // The document in memory.
     std::vector<uint8_t> finish();
 
 private:

@@ -24,7 +24,12 @@ void skrivFakturan(const Faktura& faktura, const Bokföring& bokföring, Faktura
     // The messages are those the tool has always printed for these failures.
     try {
         const Fakturavy vy(faktura, bokföring, false);
-        ut.pdf = vy.pdf();
+        struct Ut : ByteSink {
+            const Fakturautskrift& ut;
+            explicit Ut(const Fakturautskrift& ut) : ut(ut) {}
+            void write(std::span<const uint8_t> bitar) override { ut.pdf(bitar); }
+        } till(ut);
+        vy.pdf(till);
         ut.utelämnadLogotyp = vy.utelämnadLogotyp;
         return;
     } catch (const Layoutfel& fel) {
@@ -38,7 +43,6 @@ void skrivFakturan(const Faktura& faktura, const Bokföring& bokföring, Faktura
     } catch (...) {
         ut.fel = "Internal error.";
     }
-    ut.pdf.clear();
 }
 
 // The module's entry, one of the two symbols it exports (the other is

@@ -21,6 +21,7 @@
 //   Mall<code>.cpp           one built-in template each
 #include "Modell/Beloppsformatterare.h"
 #include "Modell/Datum.h"
+#include "Plattform/Bytes.h"
 #include "Plattform/Ritning/AttributedString.h"
 #include "Plattform/Ritning/Canvas.h"
 #include "Plattform/Font.h"
@@ -239,13 +240,17 @@ public:
     // Draws page n (from 1) in its own page coordinates: background, the
     // objects of every page, then the page's own.
     void ritaSida(Canvas& canvas, int n) const;
-    // The whole invoice as a PDF document. Throws Layoutfel when there is
-    // no page or the background is missing or refused, and PdfError when
-    // the document cannot be made.
+    // The whole invoice as a PDF document, written into `ut` a piece at a
+    // time. Throws Layoutfel when there is no page or the background is
+    // missing or refused, and PdfError when the document cannot be made;
+    // what went into `ut` before is then no invoice. A background is judged
+    // while the document is written: it is complete only once this returns.
+    void pdf(ByteSink& ut) const;
+    // The same, in memory.
     std::vector<uint8_t> pdf() const;
     // The same, its background's verdict not waited for; `fel` starts the
     // messages.
-    std::vector<uint8_t> ritadPdf(const std::string& fel) const;
+    void ritadPdf(const std::string& fel, ByteSink& ut) const;
     // A user template's background is judged while the invoice is laid out
     // and drawn: waits for the verdict, and throws Layoutfel when the judge
     // refused it, which is then what the invoice fails for, whatever else

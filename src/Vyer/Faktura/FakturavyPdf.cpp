@@ -18,6 +18,12 @@ std::string medNummer(std::string format, const std::string& nummer) {
 }  // namespace
 
 std::vector<uint8_t> Fakturavy::pdf() const {
+    GatheringSink samlad;
+    pdf(samlad);
+    return std::move(samlad.bytes);
+}
+
+void Fakturavy::pdf(ByteSink& ut) const {
     const std::string nummer = f.nummer();
     const std::string fel = "Invoice " + nummer + " cannot be laid out: ";
     // An empty document would pass for an invoice; a background that did
@@ -25,15 +31,13 @@ std::vector<uint8_t> Fakturavy::pdf() const {
     if (saknadBakgrund)
         throw Layoutfel(fel + "its background " + *saknadBakgrund + " cannot be loaded" +
                         (varförBakgrundSaknas ? ": " + *varförBakgrundSaknas : "") + ".");
-    std::vector<uint8_t> dokument;
     try {
-        dokument = ritadPdf(fel);
+        ritadPdf(fel, ut);
     } catch (...) {
         kontrolleraBakgrunden();
         throw;
     }
     kontrolleraBakgrunden();
-    return dokument;
 }
 
 void Fakturavy::kontrolleraBakgrunden() const {
@@ -43,7 +47,7 @@ void Fakturavy::kontrolleraBakgrunden() const {
                         " cannot be loaded: " + *varför + ".");
 }
 
-std::vector<uint8_t> Fakturavy::ritadPdf(const std::string& fel) const {
+void Fakturavy::ritadPdf(const std::string& fel, ByteSink& ut) const {
     if (antalSidor() == 0) {
         if (saknatTypsnitt) throw Layoutfel(fel + "the font " + *saknatTypsnitt + " is missing.");
         throw Layoutfel(fel + "its layout gives no page.");
@@ -58,5 +62,5 @@ std::vector<uint8_t> Fakturavy::ritadPdf(const std::string& fel) const {
         ritaSida(skrivare.beginPage(storlek), sida);
         skrivare.endPage();
     }
-    return skrivare.finish();
+    skrivare.finish(ut);
 }
