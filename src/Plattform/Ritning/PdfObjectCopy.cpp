@@ -132,6 +132,7 @@ void PdfObjectCopy::fill(QPDFObjectHandle from, QPDFObjectHandle copy, int depth
         return;
     }
     copy.replaceDict(copiedDict);
+    if (lies) inMemory_.emplace_back(copy, *lies);
     copy.replaceStreamData(storedData(from, lies), copiedDict.getKey("/Filter"),
                            copiedDict.getKey("/DecodeParms"));
 }

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // A stream's data as it is stored, for a stream of another document to
 // take (replaceStreamData): read from `from` only when that document is
@@ -47,6 +48,8 @@ public:
     // References among the copies: the writer may give each a longer
     // number than the one it had.
     size_t references() const { return references_; }
+    // The copied streams whose data was found whole in memory, with it.
+    const std::vector<std::pair<QPDFObjectHandle, std::string_view>>& inMemory() const { return inMemory_; }
 
 private:
     QPDFObjectHandle value(QPDFObjectHandle from, int depth);
@@ -59,5 +62,6 @@ private:
     std::map<QPDFObjGen, QPDFObjectHandle> copies_;
     // Referred to and not yet filled: each with its copy and its depth.
     std::deque<std::pair<QPDFObjectHandle, std::pair<QPDFObjectHandle, int>>> waiting_;
+    std::vector<std::pair<QPDFObjectHandle, std::string_view>> inMemory_;
     size_t objects_ = 0, references_ = 0;
 };

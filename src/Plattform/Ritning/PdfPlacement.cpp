@@ -3,6 +3,7 @@
 #include "Plattform/Ritning/PdfObjectCopy.h"
 #include "Plattform/Ritning/PdfPageTree.h"
 #include "Plattform/Ritning/QpdfMemory.h"
+#include "Plattform/Ritning/QpdfSplice.h"
 
 #include <qpdf/Buffer.hh>
 
@@ -35,10 +36,15 @@ std::vector<std::vector<QPDFObjectHandle>> standIns(QPDF& document,
 
 QPDFObjectHandle real(double v) { return QPDFObjectHandle::newReal(v, 10); }
 
+// A stream below this size costs qpdf's writer little to gather.
+constexpr size_t largeStream = size_t(64) << 10;
+
 // Turns each image into a form of the page, whose PDF was read from
 // `bytes`. The page's PDF must stay open until the document is written,
-// which reads its streams, whole from `bytes` where they lie so.
-void place(QPDF& document, QPDF& page, std::string_view bytes, const std::vector<QPDFObjectHandle>& images) {
+// which reads its streams, whole from `bytes` where they lie so. Gives the
+// large streams that lie so, to be written without qpdf holding them.
+std::vector<qpdfmemory::LargeStream> place(QPDF& document, QPDF& page, std::string_view bytes,
+                                           const std::vector<QPDFObjectHandle>& images) {
     std::optional<pdfpagetree::FirstPage> first = pdfpagetree::firstPage(page);
     if (!first) throw std::runtime_error("a placed page is gone");
     const std::optional<pdfpagetree::Box> box = pdfpagetree::mediaBox(*first);
@@ -52,7 +58,11 @@ void place(QPDF& document, QPDF& page, std::string_view bytes, const std::vector
     QPDFObjectHandle resources = copy.copied(first->resources), group = copy.copied(first->page.getKey("/Group"));
     QPDFObjectHandle filter = copy.copied(contents.getDict().getKey("/Filter")),
                      parameters = copy.copied(contents.getDict().getKey("/DecodeParms"));
-    const auto content = storedData(contents, locate(contents));
+    const std::optional<std::string_view> inMemory = locate(contents);
+    const auto content = storedData(contents, inMemory);
+    std::vector<qpdfmemory::LargeStream> large;
+    for (const auto& [stream, data] : copy.inMemory())
+        if (data.size() >= largeStream) large.push_back({stream, data});
     for (QPDFObjectHandle image : images) {
         QPDFObjectHandle form = QPDFObjectHandle::newDictionary();
         form.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
@@ -68,7 +78,9 @@ void place(QPDF& document, QPDF& page, std::string_view bytes, const std::vector
         if (group.isDictionary()) form.replaceKey("/Group", group);
         image.replaceDict(form);
         image.replaceStreamData(content, filter, parameters);
+        if (inMemory && inMemory->size() >= largeStream) large.push_back({image, *inMemory});
     }
+    return large;
 }
 
 }  // namespace
@@ -79,11 +91,14 @@ void pdfplacement::apply(const std::vector<uint8_t>& bytes, const std::vector<Pl
     qpdfmemory::opened(document, "document", reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const std::vector<std::vector<QPDFObjectHandle>> images = standIns(document, placements);
     std::vector<std::unique_ptr<QPDF>> pages;
+    std::vector<qpdfmemory::LargeStream> large;
     for (size_t i = 0; i < placements.size(); ++i) {
         if (images[i].empty()) continue;
         const std::string_view page = placements[i].page;
         QPDF& pdf = *pages.emplace_back(std::make_unique<QPDF>());
-        place(document, qpdfmemory::opened(pdf, "page", page.data(), page.size()), page, images[i]);
+        for (const qpdfmemory::LargeStream& s :
+             place(document, qpdfmemory::opened(pdf, "page", page.data(), page.size()), page, images[i]))
+            large.push_back(s);
     }
-    qpdfmemory::write(document, out);
+    (void)qpdfmemory::writeWithLarge(document, out, large);
 }

@@ -34,14 +34,18 @@ QPDF& qpdfmemory::opened(QPDF& pdf, const char* description, const char* bytes, 
     return pdf;
 }
 
-void qpdfmemory::write(QPDF& pdf, const Output& out) {
-    ToOutput output(out);
-    QPDFWriter writer(pdf);
-    writer.setOutputPipeline(&output);
+void qpdfmemory::configure(QPDFWriter& writer) {
     writer.setDecodeLevel(qpdf_dl_none);
     writer.setCompressStreams(false);
     writer.setObjectStreamMode(qpdf_o_disable);
     writer.setDeterministicID(true);
+}
+
+void qpdfmemory::write(QPDF& pdf, const Output& out) {
+    ToOutput output(out);
+    QPDFWriter writer(pdf);
+    writer.setOutputPipeline(&output);
+    configure(writer);
     writer.write();
 }
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string_view>
 
+class QPDFWriter;
+
 namespace qpdfmemory {
 
 // The `size` bytes at `bytes` read into `pdf`, its warnings kept quiet: a
@@ -27,6 +29,8 @@ using Output = std::function<void(const unsigned char* bytes, size_t size)>;
 // streams, its ID taken from its content: the same document gives the
 // same bytes.
 void write(QPDF& pdf, const Output& out);
+// The writer set to write so.
+void configure(QPDFWriter& writer);
 
 // The document written into `out` as it stands, each object as qpdf reads
 // it back, each stream's data as stored: for a document that is read and

@@ -1,0 +1,241 @@
+#include "Plattform/Ritning/QpdfSplice.h"
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <nettle/md5.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using qpdfmemory::LargeStream;
+
+// Data in memory, handed to qpdf in one piece.
+class InMemory : public QPDFObjectHandle::StreamDataProvider {
+public:
+    explicit InMemory(std::string_view data) : data_(data) {}
+    void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override {
+        pipeline->write(reinterpret_cast<const unsigned char*>(data_.data()), data_.size());
+    }
+
+private:
+    std::string_view data_;
+};
+
+void holdFromMemory(const std::vector<LargeStream>& large) {
+    for (const LargeStream& s : large) {
+        QPDFObjectHandle stream = s.stream, dict = stream.getDict();
+        stream.replaceStreamData(std::make_shared<InMemory>(s.data), dict.getKey("/Filter"),
+                                 dict.getKey("/DecodeParms"));
+    }
+}
+
+// Where a large stream goes into what qpdf wrote with it empty: its stated
+// length 0, and its empty data between "stream" and "endstream".
+struct Cut {
+    size_t length = 0;
+    size_t data = 0;
+    std::string_view bytes;
+    // How far everything after it moves.
+    uint64_t growth() const { return std::to_string(bytes.size()).size() - 1 + bytes.size(); }
+};
+
+std::optional<uint64_t> number(std::string_view digits) {
+    uint64_t n = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
+    return n;
+}
+
+std::optional<Cut> cutOf(std::string_view written, QPDFWriter& writer,
+                         const std::map<QPDFObjGen, QPDFXRefEntry>& table, const LargeStream& s) {
+    const QPDFObjGen renumbered = writer.getRenumberedObjGen(s.stream.getObjGen());
+    const auto entry = table.find(renumbered);
+    if (entry == table.end() || entry->second.getType() != 1) return std::nullopt;
+    const auto at = size_t(entry->second.getOffset());
+    const std::string head = std::to_string(renumbered.getObj()) + " 0 obj\n";
+    if (at > written.size() || written.substr(at, head.size()) != head) return std::nullopt;
+    // The dictionary is written on one line, its length last.
+    constexpr std::string_view end = " /Length 0 >>", empty = "\nstream\nendstream";
+    const size_t line = written.find('\n', at + head.size());
+    if (line == std::string_view::npos || line < at + head.size() + end.size() ||
+        written.substr(line - end.size(), end.size()) != end || written.substr(line, empty.size()) != empty)
+        return std::nullopt;
+    return Cut{line - 4, line + std::string_view("\nstream\n").size(), s.data};
+}
+
+std::string hex(const uint8_t (&digest)[MD5_DIGEST_SIZE]) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    for (uint8_t b : digest) text += {digits[b >> 4], digits[b & 15]};
+    return text;
+}
+
+// The document as qpdf wrote it with the large streams empty, and where
+// its parts lie.
+struct Written {
+    std::string bytes;
+    std::vector<Cut> cuts;        // in the order they come
+    size_t table = 0;             // "xref"
+    size_t entries = 0, count = 0;  // the table's entries, 20 bytes each
+    size_t id = 0;                // after "/ID [", where qpdf's digest ends
+    size_t ids = 0;               // the "]" after the two IDs
+    size_t startxref = 0;         // its offset's digits
+
+    // Whether the parts lie as qpdf writes them.
+    bool read(QPDFWriter& writer, const std::vector<LargeStream>& large) {
+        const std::string_view w = bytes;
+        const std::map<QPDFObjGen, QPDFXRefEntry> xref = writer.getWrittenXRefTable();
+        for (const LargeStream& s : large) {
+            const std::optional<Cut> cut = cutOf(w, writer, xref, s);
+            if (!cut) return false;
+            cuts.push_back(*cut);
+        }
+        std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.data < b.data; });
+        for (size_t i = 1; i < cuts.size(); ++i)
+            if (cuts[i].data == cuts[i - 1].data) return false;
+        constexpr std::string_view keyword = "startxref\n", eof = "\n%%EOF\n";
+        const size_t k = w.rfind(keyword);
+        if (k == std::string_view::npos || w.size() < k + keyword.size() + eof.size() ||
+            w.substr(w.size() - eof.size()) != eof)
+            return false;
+        startxref = k + keyword.size();
+        const std::optional<uint64_t> at = number(w.substr(startxref, w.size() - eof.size() - startxref));
+        if (!at || *at > k || w.substr(*at, 7) != "xref\n0 ") return false;
+        table = size_t(*at);
+        const size_t line = w.find('\n', table + 7);
+        const std::optional<uint64_t> n = number(w.substr(table + 7, line - table - 7));
+        if (line == std::string_view::npos || !n || *n > (k - line) / 20) return false;
+        entries = line + 1, count = size_t(*n);
+        for (size_t i = 0; i < count; ++i) {
+            const std::string_view e = w.substr(entries + 20 * i, 20);
+            if (!number(e.substr(0, 10)) || e[10] != ' ' || !number(e.substr(11, 5)) ||
+                e.substr(16) != (e[17] == 'n' ? " n \n" : " f \n"))
+                return false;
+        }
+        if (!cuts.empty() && cuts.back().data > table) return false;
+        const size_t trailer = entries + 20 * count;
+        if (w.substr(trailer, 10) != "trailer <<") return false;
+        const size_t idKey = w.find("/ID [", trailer);
+        if (idKey == std::string_view::npos || idKey > k) return false;
+        id = idKey + 5;
+        ids = w.find(']', id);
+        // The second ID is qpdf's digest; the first one the document had,
+        // or that digest again.
+        return ids != std::string_view::npos && ids - id >= 68 && w[ids - 34] == '<' && w[ids - 1] == '>';
+    }
+};
+
+// The trailer's information strings, which qpdf's ID takes in besides the
+// digest of what precedes it.
+std::string informationStrings(QPDF& pdf) {
+    std::string strings;
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    if (!trailer.hasKey("/Info")) return strings;
+    QPDFObjectHandle info = trailer.getKey("/Info");
+    for (const std::string& key : info.getKeys())
+        if (QPDFObjectHandle value = info.getKey(key); value.isString()) strings += " " + value.getStringValue();
+    return strings;
+}
+
+void spliced(const Written& written, QPDF& pdf, const qpdfmemory::Output& out) {
+    const std::string_view w = written.bytes;
+    md5_ctx digest;
+    md5_init(&digest);
+    bool digesting = true;
+    const auto put = [&](std::string_view piece) {
+        if (piece.empty()) return;
+        if (digesting) md5_update(&digest, piece.size(), reinterpret_cast<const uint8_t*>(piece.data()));
+        out(reinterpret_cast<const unsigned char*>(piece.data()), piece.size());
+    };
+    const auto moved = [&](uint64_t offset) {
+        uint64_t to = offset;
+        for (const Cut& c : written.cuts)
+            if (c.length < offset) to += c.growth();
+        return to;
+    };
+
+    size_t from = 0;
+    for (const Cut& c : written.cuts) {
+        put(w.substr(from, c.length - from));
+        put(std::to_string(c.bytes.size()));
+        put(w.substr(c.length + 1, c.data - c.length - 1));
+        put(c.bytes);
+        from = c.data;
+    }
+    put(w.substr(from, written.entries - from));
+    std::string entries(w.substr(written.entries, 20 * written.count));
+    for (size_t i = 0; i < written.count; ++i) {
+        char* entry = entries.data() + 20 * i;
+        if (entry[17] != 'n') continue;
+        const std::optional<uint64_t> offset = number({entry, 10});
+        char moved10[11];
+        std::snprintf(moved10, sizeof moved10, "%010llu", static_cast<unsigned long long>(moved(offset.value_or(0))));
+        std::copy(moved10, moved10 + 10, entry);
+    }
+    put(entries);
+    const size_t trailer = written.entries + 20 * written.count;
+    put(w.substr(trailer, written.id - trailer));
+    digesting = false;
+
+    uint8_t sum[MD5_DIGEST_SIZE];
+    md5_digest(&digest, sizeof sum, sum);
+    const std::string seed = hex(sum) + " QPDF " + informationStrings(pdf);
+    md5_init(&digest);
+    md5_update(&digest, seed.size(), reinterpret_cast<const uint8_t*>(seed.data()));
+    md5_digest(&digest, sizeof sum, sum);
+    const std::string id = "<" + hex(sum) + ">";
+    const std::string_view first = w.substr(written.id, written.ids - 34 - written.id),
+                           second = w.substr(written.ids - 34, 34);
+    put(first == second ? std::string_view(id) : first);
+    put(id);
+    put(w.substr(written.ids, written.startxref - written.ids));
+    uint64_t growth = 0;
+    for (const Cut& c : written.cuts) growth += c.growth();
+    put(std::to_string(written.table + growth));
+    put("\n%%EOF\n");
+}
+
+}  // namespace
+
+bool qpdfmemory::writeWithLarge(QPDF& pdf, const Output& out, const std::vector<LargeStream>& large) {
+    if (large.empty()) {
+        write(pdf, out);
+        return true;
+    }
+    for (const LargeStream& s : large) {
+        QPDFObjectHandle stream = s.stream, dict = stream.getDict();
+        stream.replaceStreamData(std::string(), dict.getKey("/Filter"), dict.getKey("/DecodeParms"));
+    }
+    Written written;
+    class Into : public Pipeline {
+    public:
+        explicit Into(std::string& to) : Pipeline("into", nullptr), to_(to) {}
+        void write(unsigned char const* data, size_t length) override {
+            to_.append(reinterpret_cast<const char*>(data), length);
+        }
+        void finish() override {}
+
+    private:
+        std::string& to_;
+    } into(written.bytes);
+    QPDFWriter writer(pdf);
+    writer.setOutputPipeline(&into);
+    configure(writer);
+    writer.write();
+    const bool readable = written.read(writer, large);
+    holdFromMemory(large);
+    if (!readable) {
+        write(pdf, out);
+        return false;
+    }
+    spliced(written, pdf, out);
+    return true;
+}
