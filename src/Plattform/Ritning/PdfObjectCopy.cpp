@@ -1,6 +1,7 @@
 #include "Plattform/Ritning/PdfObjectCopy.h"
 
 #include "Plattform/Ritning/PdfObjectBounds.h"
+#include "Plattform/Ritning/QpdfMemory.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pl_Discard.hh>
@@ -14,19 +15,14 @@ namespace {
 
 class StoredData : public QPDFObjectHandle::StreamDataProvider {
 public:
-    StoredData(QPDFObjectHandle from, std::optional<std::string_view> lies) : from_(from), lies_(lies) {}
+    explicit StoredData(QPDFObjectHandle from) : from_(from) {}
     void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override {
-        // The writer gathers a stream's data before writing it: one piece
-        // has it make room once, where pieces as qpdf reads them have its
-        // buffer grow twice over again and again.
-        if (lies_) return pipeline->write(reinterpret_cast<const unsigned char*>(lies_->data()), lies_->size());
         bool filtered = false;
         from_.pipeStreamData(pipeline, &filtered, 0, qpdf_dl_none, false, false);
     }
 
 private:
     QPDFObjectHandle from_;
-    std::optional<std::string_view> lies_;
 };
 
 // Whether a stream's stored data can be read whole, read into nothing.
@@ -52,7 +48,8 @@ bool pageOrPageTree(QPDFObjectHandle o) {
 
 std::shared_ptr<QPDFObjectHandle::StreamDataProvider> storedData(QPDFObjectHandle from,
                                                                   std::optional<std::string_view> lies) {
-    return std::make_shared<StoredData>(from, lies);
+    if (lies) return qpdfmemory::dataInMemory(*lies);
+    return std::make_shared<StoredData>(from);
 }
 
 QPDFObjectHandle PdfObjectCopy::copied(QPDFObjectHandle from) {
@@ -132,7 +129,7 @@ void PdfObjectCopy::fill(QPDFObjectHandle from, QPDFObjectHandle copy, int depth
         return;
     }
     copy.replaceDict(copiedDict);
-    if (lies) inMemory_.emplace_back(copy, *lies);
+    if (lies) inMemory_.push_back({copy, *lies});
     copy.replaceStreamData(storedData(from, lies), copiedDict.getKey("/Filter"),
                            copiedDict.getKey("/DecodeParms"));
 }

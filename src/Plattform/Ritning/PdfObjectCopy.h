@@ -9,7 +9,8 @@
 // document's other pages along. Stream data goes over as stored, never
 // decoded, when the copy is written: `from`'s document must stay open
 // until then. C++17 as well (QpdfMemory.h says why).
-#define POINTERHOLDER_TRANSITION 4
+#include "Plattform/Ritning/QpdfMemory.h"
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
@@ -27,7 +28,7 @@
 // take (replaceStreamData): read from `from` only when that document is
 // written, so `from`'s document must stay open until then, and held
 // nowhere on the way. When the data is known to lie whole in memory
-// (`lies`), it is handed on from there in one piece.
+// (`lies`), it is handed on from there (qpdfmemory::dataInMemory).
 std::shared_ptr<QPDFObjectHandle::StreamDataProvider> storedData(
     QPDFObjectHandle from, std::optional<std::string_view> lies = std::nullopt);
 
@@ -49,7 +50,7 @@ public:
     // number than the one it had.
     size_t references() const { return references_; }
     // The copied streams whose data was found whole in memory, with it.
-    const std::vector<std::pair<QPDFObjectHandle, std::string_view>>& inMemory() const { return inMemory_; }
+    const std::vector<qpdfmemory::StreamInMemory>& inMemory() const { return inMemory_; }
 
 private:
     QPDFObjectHandle value(QPDFObjectHandle from, int depth);
@@ -62,6 +63,6 @@ private:
     std::map<QPDFObjGen, QPDFObjectHandle> copies_;
     // Referred to and not yet filled: each with its copy and its depth.
     std::deque<std::pair<QPDFObjectHandle, std::pair<QPDFObjectHandle, int>>> waiting_;
-    std::vector<std::pair<QPDFObjectHandle, std::string_view>> inMemory_;
+    std::vector<qpdfmemory::StreamInMemory> inMemory_;
     size_t objects_ = 0, references_ = 0;
 };

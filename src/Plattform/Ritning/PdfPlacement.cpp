@@ -43,7 +43,7 @@ constexpr size_t largeStream = size_t(64) << 10;
 // `bytes`. The page's PDF must stay open until the document is written,
 // which reads its streams, whole from `bytes` where they lie so. Gives the
 // large streams that lie so, to be written without qpdf holding them.
-std::vector<qpdfmemory::LargeStream> place(QPDF& document, QPDF& page, std::string_view bytes,
+std::vector<qpdfmemory::StreamInMemory> place(QPDF& document, QPDF& page, std::string_view bytes,
                                            const std::vector<QPDFObjectHandle>& images) {
     std::optional<pdfpagetree::FirstPage> first = pdfpagetree::firstPage(page);
     if (!first) throw std::runtime_error("a placed page is gone");
@@ -60,9 +60,9 @@ std::vector<qpdfmemory::LargeStream> place(QPDF& document, QPDF& page, std::stri
                      parameters = copy.copied(contents.getDict().getKey("/DecodeParms"));
     const std::optional<std::string_view> inMemory = locate(contents);
     const auto content = storedData(contents, inMemory);
-    std::vector<qpdfmemory::LargeStream> large;
-    for (const auto& [stream, data] : copy.inMemory())
-        if (data.size() >= largeStream) large.push_back({stream, data});
+    std::vector<qpdfmemory::StreamInMemory> large;
+    for (const qpdfmemory::StreamInMemory& s : copy.inMemory())
+        if (s.data.size() >= largeStream) large.push_back(s);
     for (QPDFObjectHandle image : images) {
         QPDFObjectHandle form = QPDFObjectHandle::newDictionary();
         form.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
@@ -91,14 +91,14 @@ void pdfplacement::apply(const std::vector<uint8_t>& bytes, const std::vector<Pl
     qpdfmemory::opened(document, "document", reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const std::vector<std::vector<QPDFObjectHandle>> images = standIns(document, placements);
     std::vector<std::unique_ptr<QPDF>> pages;
-    std::vector<qpdfmemory::LargeStream> large;
+    std::vector<qpdfmemory::StreamInMemory> large;
     for (size_t i = 0; i < placements.size(); ++i) {
         if (images[i].empty()) continue;
         const std::string_view page = placements[i].page;
         QPDF& pdf = *pages.emplace_back(std::make_unique<QPDF>());
-        for (const qpdfmemory::LargeStream& s :
-             place(document, qpdfmemory::opened(pdf, "page", page.data(), page.size()), page, images[i]))
-            large.push_back(s);
+        const std::vector<qpdfmemory::StreamInMemory> placed =
+            place(document, qpdfmemory::opened(pdf, "page", page.data(), page.size()), page, images[i]);
+        large.insert(large.end(), placed.begin(), placed.end());
     }
-    (void)qpdfmemory::writeWithLarge(document, out, large);
+    qpdfmemory::writeWithLarge(document, out, large);
 }

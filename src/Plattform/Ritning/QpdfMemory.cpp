@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,7 +27,22 @@ private:
     const qpdfmemory::Output& out_;
 };
 
+class InMemory : public QPDFObjectHandle::StreamDataProvider {
+public:
+    explicit InMemory(std::string_view data) : data_(data) {}
+    void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override {
+        pipeline->write(reinterpret_cast<const unsigned char*>(data_.data()), data_.size());
+    }
+
+private:
+    std::string_view data_;
+};
+
 }  // namespace
+
+std::shared_ptr<QPDFObjectHandle::StreamDataProvider> qpdfmemory::dataInMemory(std::string_view data) {
+    return std::make_shared<InMemory>(data);
+}
 
 QPDF& qpdfmemory::opened(QPDF& pdf, const char* description, const char* bytes, size_t size) {
     pdf.setSuppressWarnings(true);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -38,6 +39,19 @@ void configure(QPDFWriter& writer);
 // writing it; this copies it once, straight into `out`, so a page of
 // tens of megabytes costs its size and no more.
 void writeAsStored(QPDF& pdf, const Output& out);
+
+// A stream whose data, as stored, lies whole in memory, where it stays
+// until the document is written.
+struct StreamInMemory {
+    QPDFObjectHandle stream;
+    std::string_view data;
+};
+
+// `data` for a stream to take (replaceStreamData), handed to qpdf in one
+// piece: its writer gathers a stream's data before writing it, and one
+// piece has it make room once, where pieces as qpdf reads them have its
+// buffer grow twice over again and again.
+std::shared_ptr<QPDFObjectHandle::StreamDataProvider> dataInMemory(std::string_view data);
 
 // Where in `file`, the bytes `pdf` was read from as writeAsStored wrote
 // them, `stream`'s data lies: found from the stream's place in the cross-

@@ -1,6 +1,6 @@
 #include "Plattform/Ritning/QpdfSplice.h"
 
-#include <qpdf/Pipeline.hh>
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <nettle/md5.h>
@@ -15,24 +15,12 @@
 
 namespace {
 
-using qpdfmemory::LargeStream;
+using qpdfmemory::StreamInMemory;
 
-// Data in memory, handed to qpdf in one piece.
-class InMemory : public QPDFObjectHandle::StreamDataProvider {
-public:
-    explicit InMemory(std::string_view data) : data_(data) {}
-    void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override {
-        pipeline->write(reinterpret_cast<const unsigned char*>(data_.data()), data_.size());
-    }
-
-private:
-    std::string_view data_;
-};
-
-void holdFromMemory(const std::vector<LargeStream>& large) {
-    for (const LargeStream& s : large) {
+void holdFromMemory(const std::vector<StreamInMemory>& large) {
+    for (const StreamInMemory& s : large) {
         QPDFObjectHandle stream = s.stream, dict = stream.getDict();
-        stream.replaceStreamData(std::make_shared<InMemory>(s.data), dict.getKey("/Filter"),
+        stream.replaceStreamData(qpdfmemory::dataInMemory(s.data), dict.getKey("/Filter"),
                                  dict.getKey("/DecodeParms"));
     }
 }
@@ -55,7 +43,7 @@ std::optional<uint64_t> number(std::string_view digits) {
 }
 
 std::optional<Cut> cutOf(std::string_view written, QPDFWriter& writer,
-                         const std::map<QPDFObjGen, QPDFXRefEntry>& table, const LargeStream& s) {
+                         const std::map<QPDFObjGen, QPDFXRefEntry>& table, const StreamInMemory& s) {
     const QPDFObjGen renumbered = writer.getRenumberedObjGen(s.stream.getObjGen());
     const auto entry = table.find(renumbered);
     if (entry == table.end() || entry->second.getType() != 1) return std::nullopt;
@@ -90,10 +78,10 @@ struct Written {
     size_t startxref = 0;         // its offset's digits
 
     // Whether the parts lie as qpdf writes them.
-    bool read(QPDFWriter& writer, const std::vector<LargeStream>& large) {
+    bool read(QPDFWriter& writer, const std::vector<StreamInMemory>& large) {
         const std::string_view w = bytes;
         const std::map<QPDFObjGen, QPDFXRefEntry> xref = writer.getWrittenXRefTable();
-        for (const LargeStream& s : large) {
+        for (const StreamInMemory& s : large) {
             const std::optional<Cut> cut = cutOf(w, writer, xref, s);
             if (!cut) return false;
             cuts.push_back(*cut);
@@ -205,27 +193,17 @@ void spliced(const Written& written, QPDF& pdf, const qpdfmemory::Output& out) {
 
 }  // namespace
 
-bool qpdfmemory::writeWithLarge(QPDF& pdf, const Output& out, const std::vector<LargeStream>& large) {
+bool qpdfmemory::writeWithLarge(QPDF& pdf, const Output& out, const std::vector<StreamInMemory>& large) {
     if (large.empty()) {
         write(pdf, out);
         return true;
     }
-    for (const LargeStream& s : large) {
+    for (const StreamInMemory& s : large) {
         QPDFObjectHandle stream = s.stream, dict = stream.getDict();
         stream.replaceStreamData(std::string(), dict.getKey("/Filter"), dict.getKey("/DecodeParms"));
     }
     Written written;
-    class Into : public Pipeline {
-    public:
-        explicit Into(std::string& to) : Pipeline("into", nullptr), to_(to) {}
-        void write(unsigned char const* data, size_t length) override {
-            to_.append(reinterpret_cast<const char*>(data), length);
-        }
-        void finish() override {}
-
-    private:
-        std::string& to_;
-    } into(written.bytes);
+    Pl_String into("stand-in", nullptr, written.bytes);
     QPDFWriter writer(pdf);
     writer.setOutputPipeline(&into);
     configure(writer);

@@ -16,18 +16,11 @@
 
 namespace qpdfmemory {
 
-// A stream whose data, as stored, lies whole in memory, where it stays
-// until the document is written.
-struct LargeStream {
-    QPDFObjectHandle stream;
-    std::string_view data;
-};
-
 // The document written into `out` exactly as write() writes it, each of
 // `large` with `data` as its data (stored as it is, under the stream's own
 // filters). Their streams are left holding their data from `data`. Whether
 // the large streams went out without qpdf holding them: should qpdf ever
 // write otherwise than this expects, it writes them itself.
-bool writeWithLarge(QPDF& pdf, const Output& out, const std::vector<LargeStream>& large);
+bool writeWithLarge(QPDF& pdf, const Output& out, const std::vector<StreamInMemory>& large);
 
 }  // namespace qpdfmemory

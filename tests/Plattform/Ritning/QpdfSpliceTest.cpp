@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string written(QPDF& pdf, const std::vector<qpdfmemory::LargeStream>* large) {
+std::string written(QPDF& pdf, const std::vector<qpdfmemory::StreamInMemory>* large) {
     std::string out;
     const qpdfmemory::Output into = [&](const unsigned char* b, size_t n) {
         out.append(reinterpret_cast<const char*>(b), n);
@@ -43,7 +43,7 @@ std::string document(const std::vector<std::string>& data, bool withID, bool spl
     info.replaceKey("/Pages", QPDFObjectHandle::newInteger(3));
     pdf.getTrailer().replaceKey("/Info", pdf.makeIndirectObject(info));
     QPDFObjectHandle all = QPDFObjectHandle::newArray();
-    std::vector<qpdfmemory::LargeStream> large;
+    std::vector<qpdfmemory::StreamInMemory> large;
     for (size_t i = 0; i < data.size(); ++i) {
         all.appendItem(QPDFObjectHandle::newStream(&pdf, "small " + std::to_string(i)));
         QPDFObjectHandle s = QPDFObjectHandle::newStream(&pdf);
@@ -59,7 +59,7 @@ std::string document(const std::vector<std::string>& data, bool withID, bool spl
     return written(pdf, splice ? &large : nullptr);
 }
 
-TEST(QpdfSplice, ADocumentWithLargeStreamsPutInIsQpdfsByteForByte) {
+TEST(QpdfSplice, ADocumentWithStreamInMemorysPutInIsQpdfsByteForByte) {
     const std::vector<std::vector<size_t>> shapes = {{9}, {0, 100'000}, {1'234'567, 10, 70'000}};
     for (const bool withID : {false, true})
         for (const std::vector<size_t>& sizes : shapes) {
