@@ -9,16 +9,18 @@
 
 namespace {
 
-// The printed parts, in shares of the page from its top left corner.
+// The printed parts, in shares of the page from its top left corner: a
+// head in the top margin, above where an invoice template sets its title
+// and addresses, and a rule at the foot.
 struct Tryck {
     double x0, y0, x1, y1;
     uint8_t r, g, b;
 };
 constexpr Tryck tryck[] = {
-    {0.08, 0.04, 0.20, 0.11, 20, 60, 120},    // the firm's mark
-    {0.24, 0.05, 0.62, 0.07, 40, 40, 40},     // its name
-    {0.24, 0.085, 0.50, 0.095, 90, 90, 90},   // its address
-    {0.08, 0.13, 0.92, 0.132, 20, 60, 120},   // the rule under the head
+    {0.84, 0.012, 0.92, 0.045, 20, 60, 120},  // the firm's mark
+    {0.08, 0.015, 0.46, 0.027, 40, 40, 40},   // its name
+    {0.08, 0.033, 0.34, 0.039, 90, 90, 90},   // its address
+    {0.08, 0.052, 0.92, 0.0535, 20, 60, 120}, // the rule under the head
     {0.08, 0.95, 0.92, 0.952, 120, 120, 120}, // the rule at the foot
 };
 
