@@ -70,6 +70,24 @@ inline Bytes bakgrundMedBild(int sida) {
                    {pdfStröm(bild, packade(gradient(sida), uint64_t(sida)))});
 }
 
+// A background whose page draws `antal` images of one pixel, each its own
+// object, as a page of many small pictures is made. Their dictionaries are
+// written long, as some makers write them, so that the page's copy stays
+// within the file's size.
+inline Bytes bakgrundMedBilder(int antal) {
+    std::string innehåll, namn;
+    std::vector<std::string> bilder;
+    for (int i = 0; i < antal; ++i) {
+        innehåll += "q 4 0 0 4 " + std::to_string(i % 148 * 4) + " " + std::to_string(i / 148 % 210 * 4) + " cm /I" +
+                    std::to_string(i) + " Do Q\n";
+        namn += "/I" + std::to_string(i) + " " + std::to_string(i + 5) + " 0 R ";
+        bilder.push_back(pdfStröm("/Type /XObject /Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceRGB "
+                                  "/BitsPerComponent 8" + std::string(200, ' '),
+                                  std::string{char(i), char(i * 7), char(i * 13)}));
+    }
+    return pdfsida(packade(innehåll, 1), "/XObject << " + namn + ">>", bilder);
+}
+
 // A background of `antal` times the same line, stroked.
 inline Bytes bakgrundMedLinjer(uint64_t antal) {
     return pdfsida(packade("10 10 m 585 832 l S\n", antal), "", {});

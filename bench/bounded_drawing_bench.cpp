@@ -23,6 +23,9 @@
 //     document costs), a logo whose cross-reference table claims ten
 //     million objects in 460 KB (its reader stopped at 256 MiB, in under
 //     3 s);
+//   - a background whose page draws 20 000 images of one pixel, each its
+//     own object, costs at most 6 times one of 5 000: each stream of the
+//     page is found in its copy at the cost of a look-up;
 //   - a logo is read once per run: one that takes a second to read costs
 //     a run the same (within 50 ms) in 40 fields of a user template as in
 //     one.
@@ -174,6 +177,15 @@ void BackgroundOf200000Pages(benchmark::State& state) {
     mät(state, d.fil, 0, d.pdfbyte);
 }
 BENCHMARK(BackgroundOf200000Pages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BackgroundOfManyImages(benchmark::State& state) {
+    const int bilder = int(state.range(0));
+    const auto d = pdfdokument("bilder-" + std::to_string(bilder), [&] { return bänk::tunga::bakgrundMedBilder(bilder); },
+                               true, 3);
+    mät(state, d.fil, 0, d.pdfbyte);
+}
+BENCHMARK(BackgroundOfManyImages)->ArgName("images")->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)
+    ->UseManualTime()->Iterations(3);
 
 void LogoClaimingTenMillionObjects(benchmark::State& state) {
     const auto d = pdfdokument("xref-logo", [] { return testhjalp::xrefClaimingPdf(10'000'000); }, false, 3);

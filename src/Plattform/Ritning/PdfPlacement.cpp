@@ -51,9 +51,8 @@ std::vector<qpdfmemory::StreamInMemory> place(QPDF& document, QPDF& page, std::s
     QPDFObjectHandle contents = first->page.getKey("/Contents");
     if (!box || !contents.isStream()) throw std::runtime_error("a placed page is damaged");
 
-    const StoredDataLocator locate = [&page, bytes](QPDFObjectHandle stream) {
-        return qpdfmemory::storedDataIn(bytes, page, stream);
-    };
+    const qpdfmemory::StoredDataFinder find(bytes, page);
+    const StoredDataLocator locate = [&find](QPDFObjectHandle stream) { return find(stream); };
     PdfObjectCopy copy(document, locate);
     QPDFObjectHandle resources = copy.copied(first->resources), group = copy.copied(first->page.getKey("/Group"));
     QPDFObjectHandle filter = copy.copied(contents.getDict().getKey("/Filter")),

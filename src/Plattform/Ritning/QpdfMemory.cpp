@@ -134,24 +134,23 @@ void qpdfmemory::writeAsStored(QPDF& pdf, const Output& out) {
         " >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n");
 }
 
-std::optional<std::string_view> qpdfmemory::storedDataIn(std::string_view text, QPDF& pdf, QPDFObjectHandle stream) {
-    if (!stream.isStream() || stream.getOwningQPDF() != &pdf) return std::nullopt;
+std::optional<std::string_view> qpdfmemory::StoredDataFinder::operator()(QPDFObjectHandle stream) const {
+    if (!stream.isStream() || stream.getOwningQPDF() != &pdf_) return std::nullopt;
     QPDFObjectHandle length = stream.getDict().getKey("/Length");
     if (!length.isInteger() || length.getIntValue() < 0) return std::nullopt;
-    const std::map<QPDFObjGen, QPDFXRefEntry> table = pdf.getXRefTable();
-    const auto entry = table.find(stream.getObjGen());
-    if (entry == table.end() || entry->second.getType() != 1) return std::nullopt;
+    const auto entry = table_.find(stream.getObjGen());
+    if (entry == table_.end() || entry->second.getType() != 1) return std::nullopt;
     const auto at = uint64_t(entry->second.getOffset());
     const std::string head =
         std::to_string(stream.getObjectID()) + " " + std::to_string(stream.getGeneration()) + " obj\n";
-    if (at > text.size() || text.substr(at, head.size()) != head) return std::nullopt;
+    if (at > file_.size() || file_.substr(at, head.size()) != head) return std::nullopt;
     // The dictionary is written on one line: qpdf writes every newline of
     // a string or name as an escape.
-    const size_t line = text.find('\n', at + head.size());
+    const size_t line = file_.find('\n', at + head.size());
     constexpr std::string_view keyword = "\nstream\n", end = "\nendstream\n";
-    if (line == std::string_view::npos || text.substr(line, keyword.size()) != keyword) return std::nullopt;
+    if (line == std::string_view::npos || file_.substr(line, keyword.size()) != keyword) return std::nullopt;
     const size_t data = line + keyword.size();
     const auto size = uint64_t(length.getIntValue());
-    if (size > text.size() - data || text.substr(data + size, end.size()) != end) return std::nullopt;
-    return text.substr(data, size);
+    if (size > file_.size() - data || file_.substr(data + size, end.size()) != end) return std::nullopt;
+    return file_.substr(data, size);
 }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -54,11 +55,21 @@ struct StreamInMemory {
 std::shared_ptr<QPDFObjectHandle::StreamDataProvider> dataInMemory(std::string_view data);
 
 // Where in `file`, the bytes `pdf` was read from as writeAsStored wrote
-// them, `stream`'s data lies: found from the stream's place in the cross-
+// them, a stream's data lies: found from the stream's place in the cross-
 // reference table and its stated length, and checked against what
 // writeAsStored puts around it. None when it does not lie so. The data can
 // then be handed on whole, where qpdf would read it a few kilobytes at a
-// time into a buffer that grows as it comes.
-std::optional<std::string_view> storedDataIn(std::string_view file, QPDF& pdf, QPDFObjectHandle stream);
+// time into a buffer that grows as it comes. The table is read once, when
+// made: qpdf hands out a copy of it each time it is asked.
+class StoredDataFinder {
+public:
+    StoredDataFinder(std::string_view file, QPDF& pdf) : file_(file), pdf_(pdf), table_(pdf.getXRefTable()) {}
+    std::optional<std::string_view> operator()(QPDFObjectHandle stream) const;
+
+private:
+    std::string_view file_;
+    QPDF& pdf_;
+    std::map<QPDFObjGen, QPDFXRefEntry> table_;
+};
 
 }  // namespace qpdfmemory

@@ -69,13 +69,14 @@ TEST(PdfObjectCopy, AStreamOfACopyWrittenAsStoredIsHandedOnWhole) {
         qpdfmemory::opened(read, "copy", file.data(), file.size());
         QPDF to;
         to.emptyPDF();
-        PdfObjectCopy copy(to, [&](QPDFObjectHandle s) { return qpdfmemory::storedDataIn(file, read, s); });
+        const qpdfmemory::StoredDataFinder find(file, read);
+        PdfObjectCopy copy(to, [&](QPDFObjectHandle s) { return find(s); });
         int streams = 0;
         for (QPDFObjectHandle s : read.getAllObjects()) {
             if (!s.isStream()) continue;
             ++streams;
             // Found where writeAsStored put it, and never wrong.
-            const std::optional<std::string_view> found = qpdfmemory::storedDataIn(file, read, s);
+            const std::optional<std::string_view> found = find(s);
             EXPECT_EQ(found.has_value(), asStored);
             if (found) {
                 EXPECT_EQ(std::string(*found), raw(s));
