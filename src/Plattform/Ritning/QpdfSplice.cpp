@@ -143,11 +143,13 @@ void spliced(const Written& written, QPDF& pdf, const qpdfmemory::Output& out) {
         if (digesting) md5_update(&digest, piece.size(), reinterpret_cast<const uint8_t*>(piece.data()));
         out(reinterpret_cast<const unsigned char*>(piece.data()), piece.size());
     };
+    // How far everything after each cut has moved, the cuts in order.
+    std::vector<uint64_t> grown{0};
+    for (const Cut& c : written.cuts) grown.push_back(grown.back() + c.growth());
     const auto moved = [&](uint64_t offset) {
-        uint64_t to = offset;
-        for (const Cut& c : written.cuts)
-            if (c.length < offset) to += c.growth();
-        return to;
+        const auto before = std::partition_point(written.cuts.begin(), written.cuts.end(),
+                                                 [offset](const Cut& c) { return c.length < offset; });
+        return offset + grown[size_t(before - written.cuts.begin())];
     };
 
     size_t from = 0;
@@ -185,9 +187,7 @@ void spliced(const Written& written, QPDF& pdf, const qpdfmemory::Output& out) {
     put(first == second ? std::string_view(id) : first);
     put(id);
     put(w.substr(written.ids, written.startxref - written.ids));
-    uint64_t growth = 0;
-    for (const Cut& c : written.cuts) growth += c.growth();
-    put(std::to_string(written.table + growth));
+    put(std::to_string(written.table + grown.back()));
     put("\n%%EOF\n");
 }
 
