@@ -59,7 +59,7 @@ std::string document(const std::vector<std::string>& data, bool withID, bool spl
     return written(pdf, splice ? &large : nullptr);
 }
 
-TEST(QpdfSplice, ADocumentWithStreamInMemorysPutInIsQpdfsByteForByte) {
+TEST(QpdfSplice, ADocumentWithLargeStreamsPutInIsQpdfsByteForByte) {
     const std::vector<std::vector<size_t>> shapes = {{9}, {0, 100'000}, {1'234'567, 10, 70'000}};
     for (const bool withID : {false, true})
         for (const std::vector<size_t>& sizes : shapes) {
