@@ -134,22 +134,26 @@ void qpdfmemory::writeAsStored(QPDF& pdf, const Output& out) {
         " >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n");
 }
 
+std::optional<qpdfmemory::DictionaryLine> qpdfmemory::dictionaryLine(
+    std::string_view file, const std::map<QPDFObjGen, QPDFXRefEntry>& table, QPDFObjGen object) {
+    const auto entry = table.find(object);
+    if (entry == table.end() || entry->second.getType() != 1) return std::nullopt;
+    const auto at = uint64_t(entry->second.getOffset());
+    const std::string head = std::to_string(object.getObj()) + " " + std::to_string(object.getGen()) + " obj\n";
+    if (at > file.size() || file.substr(at, head.size()) != head) return std::nullopt;
+    const size_t begin = at + head.size(), end = file.find('\n', begin);
+    if (end == std::string_view::npos) return std::nullopt;
+    return DictionaryLine{begin, end};
+}
+
 std::optional<std::string_view> qpdfmemory::StoredDataFinder::operator()(QPDFObjectHandle stream) const {
     if (!stream.isStream() || stream.getOwningQPDF() != &pdf_) return std::nullopt;
     QPDFObjectHandle length = stream.getDict().getKey("/Length");
     if (!length.isInteger() || length.getIntValue() < 0) return std::nullopt;
-    const auto entry = table_.find(stream.getObjGen());
-    if (entry == table_.end() || entry->second.getType() != 1) return std::nullopt;
-    const auto at = uint64_t(entry->second.getOffset());
-    const std::string head =
-        std::to_string(stream.getObjectID()) + " " + std::to_string(stream.getGeneration()) + " obj\n";
-    if (at > file_.size() || file_.substr(at, head.size()) != head) return std::nullopt;
-    // The dictionary is written on one line: qpdf writes every newline of
-    // a string or name as an escape.
-    const size_t line = file_.find('\n', at + head.size());
+    const std::optional<DictionaryLine> line = dictionaryLine(file_, table_, stream.getObjGen());
     constexpr std::string_view keyword = "\nstream\n", end = "\nendstream\n";
-    if (line == std::string_view::npos || file_.substr(line, keyword.size()) != keyword) return std::nullopt;
-    const size_t data = line + keyword.size();
+    if (!line || file_.substr(line->end, keyword.size()) != keyword) return std::nullopt;
+    const size_t data = line->end + keyword.size();
     const auto size = uint64_t(length.getIntValue());
     if (size > file_.size() - data || file_.substr(data + size, end.size()) != end) return std::nullopt;
     return file_.substr(data, size);

@@ -54,6 +54,17 @@ struct StreamInMemory {
 // buffer grow twice over again and again.
 std::shared_ptr<QPDFObjectHandle::StreamDataProvider> dataInMemory(std::string_view data);
 
+// Where the one line of an object's dictionary lies in `file`, which qpdf
+// wrote (or writeAsStored, as qpdf writes): from after the object's head
+// ("12 0 obj"), found where `table` places it, to the newline ending the
+// line. qpdf writes a dictionary on one line, every newline of a string or
+// name escaped. None when the object does not stand so.
+struct DictionaryLine {
+    size_t begin = 0, end = 0;
+};
+std::optional<DictionaryLine> dictionaryLine(std::string_view file, const std::map<QPDFObjGen, QPDFXRefEntry>& table,
+                                             QPDFObjGen object);
+
 // Where in `file`, the bytes `pdf` was read from as writeAsStored wrote
 // them, a stream's data lies: found from the stream's place in the cross-
 // reference table and its stated length, and checked against what

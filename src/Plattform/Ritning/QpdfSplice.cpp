@@ -44,19 +44,14 @@ std::optional<uint64_t> number(std::string_view digits) {
 
 std::optional<Cut> cutOf(std::string_view written, QPDFWriter& writer,
                          const std::map<QPDFObjGen, QPDFXRefEntry>& table, const StreamInMemory& s) {
-    const QPDFObjGen renumbered = writer.getRenumberedObjGen(s.stream.getObjGen());
-    const auto entry = table.find(renumbered);
-    if (entry == table.end() || entry->second.getType() != 1) return std::nullopt;
-    const auto at = size_t(entry->second.getOffset());
-    const std::string head = std::to_string(renumbered.getObj()) + " 0 obj\n";
-    if (at > written.size() || written.substr(at, head.size()) != head) return std::nullopt;
-    // The dictionary is written on one line, its length last.
+    const std::optional<qpdfmemory::DictionaryLine> line =
+        qpdfmemory::dictionaryLine(written, table, writer.getRenumberedObjGen(s.stream.getObjGen()));
+    // The stream's length comes last in its dictionary.
     constexpr std::string_view end = " /Length 0 >>", empty = "\nstream\nendstream";
-    const size_t line = written.find('\n', at + head.size());
-    if (line == std::string_view::npos || line < at + head.size() + end.size() ||
-        written.substr(line - end.size(), end.size()) != end || written.substr(line, empty.size()) != empty)
+    if (!line || line->end - line->begin < end.size() || written.substr(line->end - end.size(), end.size()) != end ||
+        written.substr(line->end, empty.size()) != empty)
         return std::nullopt;
-    return Cut{line - 4, line + std::string_view("\nstream\n").size(), s.data};
+    return Cut{line->end - 4, line->end + std::string_view("\nstream\n").size(), s.data};
 }
 
 std::string hex(const uint8_t (&digest)[MD5_DIGEST_SIZE]) {
