@@ -17,10 +17,12 @@ namespace {
 
 using qpdfmemory::StreamInMemory;
 
-void holdFromMemory(const std::vector<StreamInMemory>& large) {
+// Each large stream holding its data from memory, or holding none while
+// qpdf writes the document around it.
+void holdFromMemory(const std::vector<StreamInMemory>& large, bool empty = false) {
     for (const StreamInMemory& s : large) {
         QPDFObjectHandle stream = s.stream, dict = stream.getDict();
-        stream.replaceStreamData(qpdfmemory::dataInMemory(s.data), dict.getKey("/Filter"),
+        stream.replaceStreamData(qpdfmemory::dataInMemory(empty ? std::string_view() : s.data), dict.getKey("/Filter"),
                                  dict.getKey("/DecodeParms"));
     }
 }
@@ -193,10 +195,7 @@ bool qpdfmemory::writeWithLarge(QPDF& pdf, const Output& out, const std::vector<
         write(pdf, out);
         return true;
     }
-    for (const StreamInMemory& s : large) {
-        QPDFObjectHandle stream = s.stream, dict = stream.getDict();
-        stream.replaceStreamData(std::string(), dict.getKey("/Filter"), dict.getKey("/DecodeParms"));
-    }
+    holdFromMemory(large, true);
     Written written;
     Pl_String into("stand-in", nullptr, written.bytes);
     QPDFWriter writer(pdf);
