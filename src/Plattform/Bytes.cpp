@@ -1,5 +1,7 @@
 #include "Plattform/Bytes.h"
 
+#include "Plattform/MemoryPages.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -26,11 +28,18 @@ Bytes ByteReader::copy(size_t count) {
     }
     if (count > remaining() || !source_) throwShort(count);
     Bytes out;
-    out.reserve(std::min(count, source_->plausibleSize()));
+    // Room made is filled in full unless the stream ends short: on huge
+    // pages it takes one page fault for every 2 MiB, where one for every
+    // page cost more than the copy itself.
+    const auto reserve = [&out](size_t size) {
+        out.reserve(size);
+        adviseHugePages({out.data() + out.size(), out.capacity() - out.size()});
+    };
+    reserve(std::min(count, source_->plausibleSize()));
     while (out.size() < count) {
         if (pos_ == bytes_.size()) fetch(std::min(count - out.size(), copiedAtATime));
         const size_t n = std::min(bytes_.size() - pos_, count - out.size());
-        if (n > out.capacity() - out.size()) out.reserve(std::min(count, std::max(2 * out.capacity(), out.size() + n)));
+        if (n > out.capacity() - out.size()) reserve(std::min(count, std::max(2 * out.capacity(), out.size() + n)));
         out.insert(out.end(), bytes_.begin() + ptrdiff_t(pos_), bytes_.begin() + ptrdiff_t(pos_ + n));
         pos_ += n;
     }

@@ -1,6 +1,7 @@
 #include "Plattform/Filer.h"
 
 #include "Plattform/FileDescriptors.h"
+#include "Plattform/MemoryPages.h"
 #include "Plattform/TemporaryFiles.h"
 
 #include <cerrno>
@@ -87,8 +88,11 @@ Bytes readAll(int fd, uint64_t limit, const std::string& path) {
     Bytes contents;
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-        static_cast<uint64_t>(st.st_size) <= limit)
+        static_cast<uint64_t>(st.st_size) <= limit) {
         contents.reserve(static_cast<size_t>(st.st_size));
+        // A document of tens of megabytes: one page fault for every 2 MiB.
+        adviseHugePages({contents.data(), contents.capacity()});
+    }
     uint8_t buffer[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -10,6 +10,10 @@
 // gives back what it has read (Lzfse/LzfseMemory.h).
 using lzfse::releaseWholePages;
 
+// Huge pages under a large block about to be filled, as the codec's whole
+// decoder asks for its output (Lzfse/LzfseMemory.h).
+using lzfse::adviseHugePages;
+
 // Hands the pages the allocator holds free back to the system: after many
 // small blocks are freed, a large block allocated next (which gets pages of
 // its own) does not come on top of them.
