@@ -3,10 +3,12 @@
 #include "Plattform/AddressSpace.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -150,12 +153,43 @@ private:
     }
 }
 
+// A child's end, learnt as it comes through a descriptor of the process
+// (pidfd) where the system gives one; elsewhere by looking again in steps
+// from a tenth of a millisecond (a child that answered is about to exit)
+// up to ten. Steps of up to ten milliseconds made every child's answer
+// wait five on average, the invoice's background twice.
+class EndAwaited {
+public:
+    explicit EndAwaited(pid_t pid) : fd_(int(syscall(SYS_pidfd_open, pid, 0))) {}
+    ~EndAwaited() {
+        if (fd_ >= 0) close(fd_);
+    }
+    EndAwaited(const EndAwaited&) = delete;
+    EndAwaited& operator=(const EndAwaited&) = delete;
+
+    // Until the child ends, or `deadline`; may return early.
+    void until(Clock::time_point deadline) {
+        const Clock::duration left = deadline - Clock::now();
+        if (fd_ < 0) {
+            std::this_thread::sleep_for(std::min<Clock::duration>(step_, left));
+            step_ = std::min(step_ * 2, std::chrono::microseconds(10'000));
+            return;
+        }
+        pollfd end{fd_, POLLIN, 0};
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        poll(&end, 1, int(std::clamp<int64_t>(milliseconds, 0, INT_MAX)));
+    }
+
+private:
+    int fd_;
+    std::chrono::microseconds step_{100};
+};
+
 // How the child ended, waited for until the wall guard: none when it was
 // killed then (one that stops or sleeps instead of exiting), or when it
-// was reaped by someone else. Its end is learnt by polling, in steps from a tenth of a
-// millisecond (a child that answered is about to exit) up to ten.
+// was reaped by someone else.
 std::optional<int> waitedFor(pid_t pid, Clock::time_point deadline) {
-    auto step = std::chrono::microseconds(100);
+    EndAwaited end(pid);
     for (;;) {
         int status = 0;
         const pid_t waited = reaped(pid, status, WNOHANG);
@@ -163,10 +197,8 @@ std::optional<int> waitedFor(pid_t pid, Clock::time_point deadline) {
         // Reaped by someone else (a handler of SIGCHLD): how it ended is
         // not known, and its id may already be another process's.
         if (waited < 0 && errno != EINTR) return std::nullopt;
-        const Clock::time_point now = Clock::now();
-        if (now >= deadline) break;
-        std::this_thread::sleep_for(std::min<Clock::duration>(step, deadline - now));
-        step = std::min(step * 2, std::chrono::microseconds(10'000));
+        if (Clock::now() >= deadline) break;
+        end.until(deadline);
     }
     // Not yet ended, so the id is still its own; a stopped process is
     // killed too.
@@ -190,7 +222,7 @@ bool endedWell(pid_t pid, Clock::time_point deadline) {
 // program with it. None when it was killed so, or reaped by someone else.
 std::optional<boundedprocess::Ending> groupWaitedFor(pid_t pid, Clock::time_point deadline) {
     using How = boundedprocess::Ending::How;
-    auto step = std::chrono::microseconds(100);
+    EndAwaited end(pid);
     bool ended = false;
     for (;;) {
         siginfo_t info{};
@@ -200,10 +232,8 @@ std::optional<boundedprocess::Ending> groupWaitedFor(pid_t pid, Clock::time_poin
             break;
         }
         if (waited < 0 && errno != EINTR) return std::nullopt;
-        const Clock::time_point now = Clock::now();
-        if (now >= deadline) break;
-        std::this_thread::sleep_for(std::min<Clock::duration>(step, deadline - now));
-        step = std::min(step * 2, std::chrono::microseconds(10'000));
+        if (Clock::now() >= deadline) break;
+        end.until(deadline);
     }
     kill(-pid, SIGKILL);
     // Killed by its id too, in case it has not yet made its group.
