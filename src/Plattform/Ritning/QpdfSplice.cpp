@@ -130,15 +130,22 @@ std::string informationStrings(QPDF& pdf) {
     return strings;
 }
 
+constexpr size_t writtenAtATime = size_t(256) << 10;
+
 void spliced(const Written& written, QPDF& pdf, const qpdfmemory::Output& out) {
     const std::string_view w = written.bytes;
     md5_ctx digest;
     md5_init(&digest);
     bool digesting = true;
+    // A stream of tens of megabytes goes out a quarter megabyte at a time,
+    // each part written while the digest has just brought it into the
+    // cache: read once from memory, not twice.
     const auto put = [&](std::string_view piece) {
-        if (piece.empty()) return;
-        if (digesting) md5_update(&digest, piece.size(), reinterpret_cast<const uint8_t*>(piece.data()));
-        out(reinterpret_cast<const unsigned char*>(piece.data()), piece.size());
+        for (size_t at = 0; at < piece.size(); at += writtenAtATime) {
+            const std::string_view part = piece.substr(at, writtenAtATime);
+            if (digesting) md5_update(&digest, part.size(), reinterpret_cast<const uint8_t*>(part.data()));
+            out(reinterpret_cast<const unsigned char*>(part.data()), part.size());
+        }
     };
     // How far everything after each cut has moved, the cuts in order.
     std::vector<uint64_t> grown{0};
