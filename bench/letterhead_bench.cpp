@@ -1,9 +1,11 @@
 // A ledger whose own invoice template has a scanned letterhead as its
 // background (one image kept unfiltered, Exempel/Exempelbrevhuvud.h), of
 // 12 and 48 MiB: every job reads the whole value. One iteration runs each
-// job on each ledger once, side by side with the codec timed alone on the
-// same body (our decoder and encoder in this process, the best of several
-// runs), so a busy machine slows both alike. Targets, at 48 MiB:
+// job on each ledger once, side by side with the codec alone on the same
+// body, so a busy machine slows both alike: our codec as a command of its
+// own, as a decoder's command line runs (baselines/body_codec.cpp: one
+// file read whole, decoded or encoded whole, the result written to
+// another), the body decoded and then encoded again. Targets, at 48 MiB:
 //   - `entry_vs_decode`: --latestEntry at most 1.5 times decoding the body
 //     alone, its peak at most 3 times the value (`entry_peak_vs_value`);
 //   - `import_vs_codec`: an import of one customer at most 3 times decoding
@@ -11,18 +13,16 @@
 //   - `invoice_vs_entry`: --latestInvoice at most 4 times --latestEntry;
 //   - `*_12_to_48`: each job at most 6 times as long on the 48 MiB ledger
 //     as on the 12 MiB one (4 is linear).
-// The time of each job is the median of its runs.
+// The time of each is the median of its runs.
 #include "Exempel/Exempelbokforing.h"
 #include "Exempel/Exempelbrevhuvud.h"
 #include "Fillagring.h"
 #include "Plattform/Filer.h"
-#include "Plattform/Lzfse/Lzfse.h"
 #include "Verktygskorning.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -53,17 +53,6 @@ const fs::path& arbetsmapp() {
     return mapp.p;
 }
 
-template <class F>
-double bästaAv(int gånger, F&& steg) {
-    double bästa = 1e9;
-    for (int i = 0; i < gånger; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        steg();
-        bästa = std::min(bästa, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return bästa;
-}
-
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -72,18 +61,22 @@ double median(std::vector<double> v) {
 void LetterheadJobs(benchmark::State& state) {
     const fs::path& p = arbetsmapp();
     std::map<std::string, std::vector<double>> tider;
-    double toppVärde = 0, avkodning = 0, kodning = 0;
+    double toppVärde = 0;
     for (auto _ : state) {
         for (size_t mib : storlekar) {
             const std::string m = std::to_string(mib);
             const fs::path dokument = p / namn(mib), kopia = p / "import.bok";
             if (mib == 48) {
-                const Bytes fil = readWholeFile(dokument.string());
-                const Bokfilshuvud huvud = läsBokfilshuvud(fil);
-                const size_t längd = size_t(huvud.kroppslängd);
-                Bytes kropp;
-                avkodning = bästaAv(3, [&] { kropp = *lzfse::decode(huvud.komprimeradKropp, längd); });
-                kodning = bästaAv(2, [&] { benchmark::DoNotOptimize(lzfse::encode(kropp).data()); });
+                const fs::path kropp = p / "kropp", kodad = p / "kodad";
+                ::sync();
+                const bänk::Körning avkodning =
+                    bänk::körProgrammet({BODY_CODEC_BINARY, "decode", dokument.string(), kropp.string()});
+                ::sync();
+                const bänk::Körning kodning =
+                    bänk::körProgrammet({BODY_CODEC_BINARY, "encode", kropp.string(), kodad.string()});
+                if (avkodning.status != 0 || kodning.status != 0) state.SkipWithError("the codec alone failed");
+                tider["decode"].push_back(avkodning.sekunder);
+                tider["codec"].push_back(avkodning.sekunder + kodning.sekunder);
             }
             // Each run starts with nothing of the runs before it left to
             // write back to disk.
@@ -92,6 +85,11 @@ void LetterheadJobs(benchmark::State& state) {
             const bänk::Körning post = bänk::körVerktyget({dokument.string(), "--latestEntry"}, {}, {}, p / "peak.txt");
             ::sync();
             const bänk::Körning import = bänk::körVerktyget({kopia.string()}, p / "kund.json", {}, p / "peak.txt");
+            // The invoice goes into a folder of its own, emptied first: a
+            // run that replaces the run before's invoice also pays for
+            // throwing the old one's 50 MB away.
+            fs::remove_all(p / "ut");
+            fs::create_directories(p / "ut");
             ::sync();
             const bänk::Körning faktura = bänk::körVerktyget({dokument.string(), "--latestInvoice"}, {},
                                                              {"TMPDIR=" + (p / "ut").string()}, p / "peak.txt");
@@ -104,13 +102,13 @@ void LetterheadJobs(benchmark::State& state) {
         state.SetIterationTime(median(tider["entry48"]));
     }
     const auto t = [&](const std::string& namn) { return median(tider[namn]); };
-    state.counters["decode_ms"] = avkodning * 1000;
+    state.counters["decode_ms"] = t("decode") * 1000;
     state.counters["entry_ms"] = t("entry48") * 1000;
     state.counters["import_ms"] = t("import48") * 1000;
     state.counters["invoice_ms"] = t("invoice48") * 1000;
-    state.counters["entry_vs_decode"] = t("entry48") / avkodning;
+    state.counters["entry_vs_decode"] = t("entry48") / t("decode");
     state.counters["entry_peak_vs_value"] = toppVärde;
-    state.counters["import_vs_codec"] = t("import48") / (avkodning + kodning);
+    state.counters["import_vs_codec"] = t("import48") / t("codec");
     state.counters["invoice_vs_entry"] = t("invoice48") / t("entry48");
     for (const char* jobb : {"entry", "import", "invoice"})
         state.counters[std::string(jobb) + "_12_to_48"] = t(jobb + std::string("48")) / t(jobb + std::string("12"));
