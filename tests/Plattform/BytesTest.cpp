@@ -1,5 +1,6 @@
 // A writer that hands its bytes on in pieces must hand on exactly what a
 // writer that keeps them would hold, in order, and keep no more than a piece.
+#include "Allokeringar.h"
 #include "Plattform/Bytes.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,47 @@ TEST(ByteReader, CopiesABlockOutAViewAtATime) {
         EXPECT_LE(källa.mestBegärt, block.size() / 2);
         EXPECT_EQ(läsare.position(), 1'000'003u);
     }
+}
+
+// A value of n bytes read out of a source or written a little at a time
+// takes a few times n from the heap at most (a block grown twice over at
+// most twice n at the last step, four times n in all): grown to just what
+// it must hold, a step at a time, its block was allocated and copied again
+// at each.
+TEST(ByteReaderAndWriter, ALargeValueTakesAFewTimesItsSizeFromTheHeap) {
+    if (!testhjalp::allokeringarRäknas) GTEST_SKIP() << "the sanitizer keeps operator new";
+    constexpr size_t n = size_t(16) << 20;
+    struct Hela : ByteSource {
+        Bytes alla = Bytes(n + 3, 7);
+        size_t trolig = 0;
+        std::span<const uint8_t> view(size_t offset, size_t need) override {
+            return std::span(alla).subspan(offset, need);
+        }
+        size_t plausibleSize() const override { return trolig; }
+    };
+    for (size_t trolig : {size_t(0), n / 3, 2 * n}) {
+        Hela källa;
+        källa.trolig = trolig;
+        ByteReader läsare(källa, källa.alla.size());
+        läsare.take(3);
+        size_t kopierat = 0;
+        EXPECT_LE(testhjalp::allokeratUnder([&] { kopierat = läsare.copy(n).size(); }), 4 * n) << trolig;
+        EXPECT_EQ(kopierat, n);
+    }
+    const Bytes bit(1000, 1);
+    ByteWriter vanlig;
+    EXPECT_LE(testhjalp::allokeratUnder([&] {
+        for (size_t i = 0; i < n / bit.size(); ++i) vanlig.append(bit);
+    }), 4 * n);
+    struct Ingenstans : ByteSink {
+        void write(std::span<const uint8_t>) override {}
+    } ingenstans;
+    ByteWriter bitvis(ingenstans, 64 << 10);
+    const Bytes stor(n, 2);
+    EXPECT_LE(testhjalp::allokeratUnder([&] {
+        for (size_t i = 0; i < n / bit.size(); ++i) bitvis.append(bit);
+        bitvis.append(stor);
+    }), size_t(256) << 10);
 }
 
 // Every scalar value written as UTF-8 must be what the reader of stored
