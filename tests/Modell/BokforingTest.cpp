@@ -1,10 +1,13 @@
 // The document root: its body record in both directions, the rules the
 // reader applies, and the queries the tool asks.
+#include "Allokeringar.h"
 #include "Exempel/Exempelbokforing.h"
+#include "Exempel/Exempelbrevhuvud.h"
 #include "Fillagring.h"
 #include "Modell/Affarskontakt.h"
 #include "Modell/Bokforing.h"
 #include "Modell/Dokumentlistor.h"
+#include "Modell/Fakturor/Fakturamall.h"
 #include "Modell/KontantLeverantorsfaktura.h"
 #include "Modell/Konto.h"
 #include "Modell/Momsniva.h"
@@ -466,4 +469,27 @@ TEST(Bokföring, ASupplierFindsItsContactByNumberWhenTheStoredOrdinalDisagrees) 
     auto läst = läsKropp(kropp(*bok));
     ASSERT_EQ(läst->leverantörsfakturor.size(), 1u);
     EXPECT_EQ(läst->leverantörsfakturor[0]->avsändare, läst->kontakter[0].get());
+}
+
+// A document holding one value of n bytes (a scanned letterhead) is read
+// taking little more than n from the heap, and saved in work linear in n:
+// eight times the value, at most nine times the heap (the encoder's tables
+// and matches come and go a segment at a time). Grown a step at a time, or
+// copied on each, it took the square of n.
+TEST(Bokföring, ADocumentHoldingALargeValueIsReadAndSavedInHeapLinearInIt) {
+    if (!testhjalp::allokeringarRäknas) GTEST_SKIP() << "the sanitizer keeps operator new";
+    uint64_t sparat[2] = {};
+    for (size_t i : {0, 1}) {
+        const size_t n = size_t(i == 0 ? 4 : 32) << 20;
+        Exempelval val;
+        val.antalSkickadeFakturor = 1;
+        val.bakgrund = skannatBrevhuvud(n);
+        const auto bok = byggExempelbokföring(val);
+        Bytes fil;
+        sparat[i] = testhjalp::allokeratUnder([&] { fil = bok->dataMedMellansteg(versionSomSkrivs); });
+        std::unique_ptr<Bokföring> läst;
+        EXPECT_LE(testhjalp::allokeratUnder([&] { läst = Bokföring::från(fil); }), n + n / 2) << n;
+        EXPECT_TRUE(läst->fakturamallar.front()->språk.front().pdfData == val.bakgrund);
+    }
+    EXPECT_LE(sparat[1], 9 * sparat[0]);
 }
