@@ -15,7 +15,16 @@
 // drawing may allocate beyond what the program holds as it starts; each
 // has the processor time the program was started with. Standard input:
 // the PDF. The exit status is the verdict.
+//
+// A third argument, `whenTold`, has it ready itself (its libraries loaded)
+// and read nothing of standard input until a byte comes on descriptor
+// `toldOn`: the tool starts it while the page is still being copied into
+// the file that is its standard input. That descriptor closed without a
+// byte, it ends as failed, having read nothing.
 namespace pdfjudge {
+
+inline constexpr char whenTold[] = "--when-told";
+inline constexpr int toldOn = 3;
 
 enum Verdict : int {
     drawn = 0,       // both renderers drew it within the limits

@@ -1,4 +1,4 @@
-// kontobok-pdf-judge DPI MEMORY < page.pdf: the verdict on drawing the
+// kontobok-pdf-judge DPI MEMORY [--when-told] < page.pdf: the verdict on drawing the
 // page (PdfJudge.h) as the exit status. Each renderer draws in a child of
 // its own, side by side: each gets the processor time this program was
 // started with (the limit is each process's own, and so is the time it is
@@ -25,6 +25,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -64,6 +65,17 @@ std::string_view standardInput(std::string& read) {
         if (n <= 0) return read;
         read.append(buffer, size_t(n));
     }
+}
+
+// Whether the tool said its page is in place: a byte on toldOn.
+bool told() {
+    char byte = 0;
+    ssize_t n;
+    do {
+        n = ::read(pdfjudge::toldOn, &byte, 1);
+    } while (n < 0 && errno == EINTR);
+    close(pdfjudge::toldOn);
+    return n == 1;
 }
 
 // The renderer drawing in a child process, which may allocate `memory`
@@ -133,12 +145,14 @@ Verdict verdict(int status, double used) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return pdfjudge::failed;
+    const bool waits = argc == 4 && std::string_view(argv[3]) == pdfjudge::whenTold;
+    if (argc != 3 && !waits) return pdfjudge::failed;
     char* end = nullptr;
     const double dpi = std::strtod(argv[1], &end);
     if (*end != '\0' || !(dpi > 0)) return pdfjudge::failed;
     const uint64_t memory = std::strtoull(argv[2], &end, 10);
     if (*end != '\0') return pdfjudge::failed;
+    if (waits && !told()) return pdfjudge::failed;
     std::string read;
     const std::string_view pdf = standardInput(read);
 

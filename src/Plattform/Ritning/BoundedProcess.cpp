@@ -295,10 +295,12 @@ namespace {
 
 // startProgram: the program in the open file `file`, or at the path
 // `name` when `file` is negative, its standard input the file `in`, read
-// from its start (the child has its own descriptor of it once started).
+// from its start (the child has its own descriptor of it once started),
+// and `fourth`, where given, its descriptor 3.
 std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const std::string& name,
                                                                const std::vector<std::string>& arguments, int in,
-                                                               const boundedprocess::Limits& limits) {
+                                                               const boundedprocess::Limits& limits,
+                                                               int fourth = -1) {
     using boundedprocess::StartedProgram;
     if (inThisProcess) return std::make_unique<StartedProgram>();
     auto children = std::make_unique<ChildrenAwaited>();
@@ -327,17 +329,20 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
     const pid_t pid = fork();
     if (pid == 0) {
         if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
-        // Kept above the standard three, which are replaced next.
-        const int program = file < 0 ? -1 : fcntl(file, F_DUPFD_CLOEXEC, 3);
+        // Kept above the descriptors given, which are replaced next.
+        const int given = fourth < 0 ? 3 : 4;
+        const int program = file < 0 ? -1 : fcntl(file, F_DUPFD_CLOEXEC, given);
         if (file >= 0 && program < 0) _exit(127);
         if (dup2(in, STDIN_FILENO) < 0 || dup2(nowhere, STDOUT_FILENO) < 0 || dup2(nowhere, STDERR_FILENO) < 0)
             _exit(127);
+        // dup2 onto itself would leave it closed at the exec.
+        if (fourth >= 0 && (fourth == 3 ? fcntl(3, F_SETFD, 0) : dup2(fourth, 3)) < 0) _exit(127);
         // Nothing else of this process's files (the document, its lock)
         // goes with the program.
         if (program < 0) {
-            close_range(3, ~0U, 0);
+            close_range(unsigned(given), ~0U, 0);
         } else {
-            if (program > 3) close_range(3, unsigned(program) - 1, 0);
+            if (program > given) close_range(unsigned(given), unsigned(program) - 1, 0);
             close_range(unsigned(program) + 1, ~0U, 0);
         }
         held(limits, mapped + backstopShare * boundedprocess::allowedMemory(limits));
@@ -415,7 +420,8 @@ public:
 }  // namespace
 
 std::optional<boundedprocess::Answer> boundedprocess::run(const std::function<void(ByteSink&)>& work,
-                                                          const Limits& limits, size_t trailer) {
+                                                          const Limits& limits, size_t trailer,
+                                                          const std::function<void(int answer)>& meanwhile) {
     if (inThisProcess) {
         try {
             StringSink sink;
@@ -440,6 +446,13 @@ std::optional<boundedprocess::Answer> boundedprocess::run(const std::function<vo
         return std::nullopt;
     }
     ++started;
+    if (meanwhile) {
+        // Whatever fails there, the child is waited for.
+        try {
+            meanwhile(file);
+        } catch (...) {
+        }
+    }
     // A child that has not said it finished well may have written a
     // partial answer.
     if (!endedWell(pid, deadline)) {
@@ -471,6 +484,13 @@ std::unique_ptr<boundedprocess::StartedProgram> boundedprocess::startProgram(int
                                                                              const Limits& limits) {
     if (input.file() < 0) return programStartedOnCopy(program, name, arguments, input.text(), limits);
     return programStarted(program, name, arguments, input.file(), limits);
+}
+
+std::unique_ptr<boundedprocess::StartedProgram> boundedprocess::startProgram(int program, const std::string& name,
+                                                                             const std::vector<std::string>& arguments,
+                                                                             int input, int fourth,
+                                                                             const Limits& limits) {
+    return programStarted(program, name, arguments, input, limits, fourth);
 }
 
 boundedprocess::Ending boundedprocess::runProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -49,7 +49,10 @@ struct Answer {
 // has ended: an answer of any size is copied nowhere on its way back. None
 // when the child throws, is ended by a signal, passes a limit, leaves
 // fewer than `trailer` bytes, or cannot be started.
-std::optional<Answer> run(const std::function<void(ByteSink&)>& work, const Limits& limits, size_t trailer = 0);
+// `meanwhile` is given the memory file the child writes into, once the
+// child is started, and runs while it works.
+std::optional<Answer> run(const std::function<void(ByteSink&)>& work, const Limits& limits, size_t trailer = 0,
+                          const std::function<void(int answer)>& meanwhile = {});
 
 // How a program run in a child ended.
 struct Ending {
@@ -106,6 +109,11 @@ private:
 };
 std::unique_ptr<StartedProgram> startProgram(int program, const std::string& name,
                                              const std::vector<std::string>& arguments, const SharedBytes& input,
+                                             const Limits& limits);
+// The same with the open file `input` as its standard input, read from its
+// start, and `fourth` as its descriptor 3.
+std::unique_ptr<StartedProgram> startProgram(int program, const std::string& name,
+                                             const std::vector<std::string>& arguments, int input, int fourth,
                                              const Limits& limits);
 
 // The memory the child is allowed beyond what it maps as it starts:

@@ -7,9 +7,11 @@ namespace {
 
 class FirstPageDocument : public PdfDocument, public PdfPageSource {
 public:
-    explicit FirstPageDocument(std::shared_ptr<const PdfFirstPage> page, bool judgedMeanwhile = false)
+    explicit FirstPageDocument(std::shared_ptr<const PdfFirstPage> page, bool judgedMeanwhile = false,
+                               std::unique_ptr<pdfdrawing::ReadyJudge> ready = nullptr)
         : page_(std::move(page)) {
-        if (judgedMeanwhile) judging_ = std::make_unique<pdfdrawing::Judging>(*page_, 1);
+        if (judgedMeanwhile)
+            judging_ = std::make_unique<pdfdrawing::Judging>(*page_, 1, pdfdrawing::judgingLimits, std::move(ready));
     }
     Rect cropBox() const override { return page_->cropBox(); }
     double mediaBoxHeight() const override { return page_->mediaBoxHeight(); }
@@ -34,9 +36,13 @@ PdfDocument::Read PdfDocument::fromBytes(std::span<const uint8_t> bytes) {
 }
 
 PdfDocument::Read PdfDocument::fromBytesJudgedMeanwhile(std::span<const uint8_t> bytes) {
-    PdfFirstPage::Read read = PdfFirstPage::read(bytes);
+    // The judge readies itself while the page is copied: its start is no
+    // longer in the invoice's way.
+    std::unique_ptr<pdfdrawing::ReadyJudge> ready;
+    PdfFirstPage::Read read = PdfFirstPage::read(bytes, PdfFirstPage::Source::outside,
+                                                 [&](int file) { ready = pdfdrawing::ReadyJudge::onFile(file, 1); });
     if (!read.page) return {nullptr, read.refusal.value_or("it is not a PDF")};
-    return {std::make_shared<FirstPageDocument>(std::move(read.page), true), std::nullopt};
+    return {std::make_shared<FirstPageDocument>(std::move(read.page), true, std::move(ready)), std::nullopt};
 }
 
 std::shared_ptr<const PdfDocument> PdfDocument::fromOwnBytes(std::span<const uint8_t> bytes) {

@@ -5,6 +5,8 @@
 #include "Plattform/Provritning/PdfJudge.h"
 #include "Plattform/SharedObjectFile.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,7 +123,47 @@ std::optional<std::string> verdict(const boundedprocess::Ending& end, const boun
 
 }  // namespace
 
-pdfdrawing::Judging::Judging(const PdfFirstPage& page, double scale, const boundedprocess::Limits& limits)
+namespace {
+
+std::vector<std::string> judgesArguments(double scale, const boundedprocess::Limits& limits) {
+    return {decimal(pdfbounds::judgedDpi * scale), std::to_string(limits.memory)};
+}
+
+}  // namespace
+
+std::unique_ptr<pdfdrawing::ReadyJudge> pdfdrawing::ReadyJudge::onFile(int file, double scale,
+                                                                       const boundedprocess::Limits& limits) {
+    const Judge& judging = judge();
+    if (boundedprocess::runsInThisProcess() || !judging.file) return nullptr;
+    // A description of the file of its own, read only: the child copying
+    // the page writes through the one it shares with this process.
+    const int page = open(("/proc/self/fd/" + std::to_string(file)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (page < 0) return nullptr;
+    // A socket, so that telling a judge that has died raises no SIGPIPE.
+    int told[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, told) != 0) {
+        close(page);
+        return nullptr;
+    }
+    std::unique_ptr<ReadyJudge> ready(new ReadyJudge);
+    std::vector<std::string> arguments = judgesArguments(scale, limits);
+    arguments.push_back(pdfjudge::whenTold);
+    ready->judge_ = boundedprocess::startProgram(judging.file->descriptor(), judging.path, arguments, page, told[1],
+                                                 limits);
+    close(page);
+    close(told[1]);
+    ready->tell_ = told[0];
+    ready->scale_ = scale;
+    ready->limits_ = limits;
+    return ready;
+}
+
+pdfdrawing::ReadyJudge::~ReadyJudge() {
+    if (tell_ >= 0) close(tell_);
+}
+
+pdfdrawing::Judging::Judging(const PdfFirstPage& page, double scale, const boundedprocess::Limits& limits,
+                             std::unique_ptr<ReadyJudge> ready)
     : limits_(limits) {
     if (boundedprocess::runsInThisProcess()) {
         verdict_.emplace();
@@ -132,8 +174,12 @@ pdfdrawing::Judging::Judging(const PdfFirstPage& page, double scale, const bound
         verdict_.emplace(judging.unusable);
         return;
     }
-    judge_ = boundedprocess::startProgram(judging.file->descriptor(), judging.path,
-                                          {decimal(pdfbounds::judgedDpi * scale), std::to_string(limits.memory)},
+    if (ready && ready->scale_ == scale && ready->limits_.memory == limits.memory &&
+        ready->limits_.seconds == limits.seconds && send(ready->tell_, "!", 1, MSG_NOSIGNAL) == 1) {
+        judge_ = std::move(ready->judge_);
+        return;
+    }
+    judge_ = boundedprocess::startProgram(judging.file->descriptor(), judging.path, judgesArguments(scale, limits),
                                           *page.pdf(), limits);
 }
 

@@ -39,13 +39,38 @@ double largestScaleIn(Size page, std::span<const Size> frames);
 std::optional<std::string> refusal(const PdfFirstPage& page, double scale,
                                    const boundedprocess::Limits& limits = judgingLimits);
 
+// A judge started before its page is at hand, on the memory file the page
+// is being copied into (PdfFirstPage::read's `whileCopied`): it loads its
+// libraries while the copy is made, then waits to be told the page is
+// there. Dropped untold, it ends having read nothing.
+class ReadyJudge {
+public:
+    // None where no judge can be started so; the page is then judged as
+    // ever, once it is there.
+    static std::unique_ptr<ReadyJudge> onFile(int file, double scale,
+                                              const boundedprocess::Limits& limits = judgingLimits);
+    ~ReadyJudge();
+    ReadyJudge(const ReadyJudge&) = delete;
+    ReadyJudge& operator=(const ReadyJudge&) = delete;
+
+private:
+    ReadyJudge() = default;
+    friend class Judging;
+    std::unique_ptr<boundedprocess::StartedProgram> judge_;
+    int tell_ = -1;  // our end of the judge's descriptor 3
+    double scale_ = 1;
+    boundedprocess::Limits limits_;
+};
+
 // The same, judged while this process goes on: the verdict is waited for
 // when first asked (a judging dropped unasked stops the judge). For a
 // background, whose verdict decides only whether the invoice is given
-// out, drawn meanwhile by the judge's two renderers.
+// out, drawn meanwhile by the judge's two renderers; by `ready`, where it
+// was started on the page's file for this scale and these limits.
 class Judging {
 public:
-    Judging(const PdfFirstPage& page, double scale, const boundedprocess::Limits& limits = judgingLimits);
+    Judging(const PdfFirstPage& page, double scale, const boundedprocess::Limits& limits = judgingLimits,
+            std::unique_ptr<ReadyJudge> ready = nullptr);
     ~Judging();
     Judging(const Judging&) = delete;
     Judging& operator=(const Judging&) = delete;

@@ -68,7 +68,8 @@ bool looksLikePdf(std::span<const uint8_t> bytes) {
     return start.find("%PDF-") != std::string_view::npos;
 }
 
-PdfFirstPage::Read PdfFirstPage::read(std::span<const uint8_t> bytes, Source source) {
+PdfFirstPage::Read PdfFirstPage::read(std::span<const uint8_t> bytes, Source source,
+                                      const std::function<void(int file)>& whileCopied) {
     if (bytes.empty() || !looksLikePdf(bytes)) return {};
     std::optional<pdfpagecopy::Copy> copy;
     std::shared_ptr<const SharedBytes> pdf;
@@ -90,7 +91,7 @@ PdfFirstPage::Read PdfFirstPage::read(std::span<const uint8_t> bytes, Source sou
                 const std::string t = trailer(made);
                 out.write({reinterpret_cast<const uint8_t*>(t.data()), t.size()});
             },
-            limits, trailerSize);
+            limits, trailerSize, whileCopied);
         if (a) copy = fromTrailer(a->trailer), pdf = a->body;
         if (!copy)
             return {.page = nullptr,

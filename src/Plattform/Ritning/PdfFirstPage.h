@@ -15,6 +15,7 @@
 #include "Plattform/Ritning/SharedBytes.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,8 +28,11 @@ public:
         ours,     // built into the program: read here
     };
     struct Read;
-    // The page, or why there is none.
-    static Read read(std::span<const uint8_t> bytes, Source source = Source::outside);
+    // The page, or why there is none. `whileCopied` is given the memory
+    // file a child copies the page into, while it does (a judge may be
+    // started on it meanwhile), the page's `pdf()` once it has.
+    static Read read(std::span<const uint8_t> bytes, Source source = Source::outside,
+                     const std::function<void(int file)>& whileCopied = {});
 
     // The visible page (the crop box within the media box): its lower left
     // corner and size, y upward, unrotated.

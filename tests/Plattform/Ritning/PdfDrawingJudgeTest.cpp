@@ -121,6 +121,24 @@ TEST(PdfDrawingJudgeCpu, WhatOneRendererDrawsCheaplyTheOtherMayNot) {
     EXPECT_TRUE(refusedAsCostly(refusal(band.pdf)));
 }
 
+// A judge readied on the file a page is being copied into (a background's)
+// is told once the page is there, starts no other child, and gives the
+// verdict of a judge started after the copy.
+TEST(PdfDrawingJudgeCpu, AJudgeReadiedWhileThePageIsCopiedJudgesItAsOneStartedAfter) {
+    const Artwork fills = testhjalp::costlyDrawings(300, 100).at(3);
+    for (const std::vector<uint8_t>& pdf : {testhjalp::handmadePdf({{}}), fills.pdf}) {
+        std::unique_ptr<pdfdrawing::ReadyJudge> ready;
+        const PdfFirstPage::Read read = PdfFirstPage::read(pdf, PdfFirstPage::Source::outside, [&](int file) {
+            ready = pdfdrawing::ReadyJudge::onFile(file, 1, testLimits);
+        });
+        ASSERT_TRUE(read.page && ready);
+        const uint64_t started = boundedprocess::childrenStarted();
+        pdfdrawing::Judging judging(*read.page, 1, testLimits, std::move(ready));
+        EXPECT_EQ(boundedprocess::childrenStarted(), started);
+        EXPECT_EQ(judging.refusal(), pdfdrawing::refusal(*read.page, 1, testLimits));
+    }
+}
+
 // What a page costs grows with the size it is shown at: a small page is
 // cheap in its own frame, and shown 100 times larger its pixels alone are
 // more than the memory allowed.
