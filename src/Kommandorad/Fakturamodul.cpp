@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <future>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -20,6 +22,8 @@ constexpr const char* ingången = KONTOBOK_STRING(KONTOBOK_MODULE_ENTRY(KONTOBOK
 constexpr const char* stämpel = KONTOBOK_STRING(KONTOBOK_BUILD_STAMP);
 
 Fakturautskriftsfunktion inlänkad = nullptr;
+// The module being loaded beside the document, when it is.
+std::future<Fakturautskriftsfunktion> förladdad;
 
 // The module beside the program file, wherever it was started from.
 std::string modulensSökväg() {
@@ -54,8 +58,9 @@ void prövaStämpeln(const elf::SharedObjectFile& fil, const std::string& sökv�
 
 void användInlänkadFakturautskrift(Fakturautskriftsfunktion funktion) { inlänkad = funktion; }
 
-Fakturautskriftsfunktion fakturautskriften() {
-    if (inlänkad) return inlänkad;
+namespace {
+
+Fakturautskriftsfunktion laddadFakturautskrift() {
     const std::string sökväg = modulensSökväg();
     elf::SharedObjectFile fil = prövadModulfil(sökväg);
     prövaStämpeln(fil, sökväg);
@@ -71,4 +76,25 @@ Fakturautskriftsfunktion fakturautskriften() {
     if (!ingång)
         throw Modulfel("The invoice module " + sökväg + " is not of this build of kontobok; build the two together.");
     return reinterpret_cast<Fakturautskriftsfunktion>(ingång);
+}
+
+}  // namespace
+
+FakturautskriftenUnderTiden::FakturautskriftenUnderTiden(bool laddas) {
+    if (!laddas || inlänkad || förladdad.valid()) return;
+    try {
+        förladdad = std::async(std::launch::async, laddadFakturautskrift);
+    } catch (const std::system_error&) {
+        // No thread to be had: the module is loaded when it is asked for.
+    }
+}
+
+FakturautskriftenUnderTiden::~FakturautskriftenUnderTiden() {
+    if (förladdad.valid()) förladdad.wait();
+}
+
+Fakturautskriftsfunktion fakturautskriften() {
+    if (inlänkad) return inlänkad;
+    if (förladdad.valid()) return förladdad.get();
+    return laddadFakturautskrift();
 }

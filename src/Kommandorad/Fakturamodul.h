@@ -16,6 +16,18 @@ public:
 // skrivFakturan, from the module; throws Modulfel.
 Fakturautskriftsfunktion fakturautskriften();
 
+// With `laddas`, starts loading the module on a thread of its own while
+// the document is read: fakturautskriften() then waits for it and throws
+// what it threw. Gone, it has waited for a load no one asked for, which
+// must not outlive the job.
+class FakturautskriftenUnderTiden {
+public:
+    explicit FakturautskriftenUnderTiden(bool laddas);
+    ~FakturautskriftenUnderTiden();
+    FakturautskriftenUnderTiden(const FakturautskriftenUnderTiden&) = delete;
+    FakturautskriftenUnderTiden& operator=(const FakturautskriftenUnderTiden&) = delete;
+};
+
 // A program that links the view itself (the tests, the benchmarks) hands
 // its skrivFakturan here, and no module is loaded.
 void användInlänkadFakturautskrift(Fakturautskriftsfunktion funktion);

@@ -1,10 +1,17 @@
 #include "Kommandorad/Kommandorad.h"
 
+#include "Kommandorad/Fakturamodul.h"
 #include "Kommandorad/Jobb.h"
 #include "Kommandorad/Laddning.h"
 #include "Kommandorad/Utskrift.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
+
 namespace {
+
+constexpr uint64_t stortDokumentFrån = uint64_t(1) << 20;
 
 // The document is kept to the end of the process, where its memory goes back
 // at once: freeing a large ledger entry by entry would add a fifth to a
@@ -15,6 +22,13 @@ int behållTillSlutet(Dokument dokument, int status) {
     return status;
 }
 
+// A document of a megabyte or more takes longer to read than the invoice
+// module to load, which is loaded beside it; a small one takes no thread.
+bool stortDokument(const std::string& sökväg) {
+    struct stat st {};
+    return ::stat(sökväg.c_str(), &st) == 0 && uint64_t(st.st_size) >= stortDokumentFrån;
+}
+
 int körJobbet(const std::vector<std::string>& args) {
     const size_t n = args.size();
     const bool senasteVerifikation = n == 3 && args[2] == "--latestEntry";
@@ -23,6 +37,7 @@ int körJobbet(const std::vector<std::string>& args) {
     // The document comes first: a file that cannot be loaded ends every job,
     // and standard input is never read for it.
     if (senasteVerifikation || senasteFaktura) {
+        const FakturautskriftenUnderTiden modulen(senasteFaktura && stortDokument(args[1]));
         Dokument dokument = bokföring(args[1]);
         if (!dokument) return 1;
         int status = senasteVerifikation ? senasteVerifikationsjobbet(*dokument) : senasteFakturajobbet(*dokument, args);

@@ -204,17 +204,28 @@ TEST_F(FakturamodulCpu, AJudgeNotOfThisBuildIsNotRun) {
 }
 
 // The message names where the module must stand: the program's own
-// directory, whatever the current one.
+// directory, whatever the current one. A document of megabytes has the
+// module loaded while it is read: the same message, and none where there
+// is no invoice to lay out.
 TEST_F(Fakturamodul, AMissingModuleIsAMessageAndTheLedgerJobsStillRun) {
-    const fs::path ensam = ensamtVerktyg(std::nullopt);
-    const Körning k = kör(ensam, {"--latestInvoice"});
-    EXPECT_EQ(k.status, 1);
-    EXPECT_EQ(k.ut, "");
-    EXPECT_TRUE(k.fel.starts_with("The invoice module cannot be loaded: ")) << k.fel;
-    EXPECT_NE(k.fel.find((ensam.parent_path() / KONTOBOK_MODULE_FILE).string()), std::string::npos) << k.fel;
-    EXPECT_NE(k.fel.find("no such file"), std::string::npos) << k.fel;
-    EXPECT_TRUE(ingenPdf());
-    EXPECT_EQ(kör(ensam, {"--latestEntry"}).status, 0);
+    const fs::path ensam = ensamtVerktyg(std::nullopt), litet = dokument, stort = katalog / "stort.bok";
+    for (const fs::path& d : {litet, stort}) {
+        dokument = d;
+        if (d == stort) ASSERT_EQ(körProgram((verktyg / "make-example").string(), {"--entries", "40000", d}).status, 0);
+        const Körning k = kör(ensam, {"--latestInvoice"});
+        EXPECT_EQ(k.status, 1);
+        EXPECT_EQ(k.ut, "");
+        EXPECT_TRUE(k.fel.starts_with("The invoice module cannot be loaded: ")) << k.fel;
+        EXPECT_NE(k.fel.find((ensam.parent_path() / KONTOBOK_MODULE_FILE).string()), std::string::npos) << k.fel;
+        EXPECT_NE(k.fel.find("no such file"), std::string::npos) << k.fel;
+        EXPECT_TRUE(ingenPdf());
+        EXPECT_EQ(kör(ensam, {"--latestEntry"}).status, 0);
+    }
+    ASSERT_EQ(körProgram((verktyg / "make-example").string(), {"--entries", "40000", "--invoices", "0", stort}).status, 0);
+    ASSERT_GT(fs::file_size(stort), size_t(1) << 20);
+    const Körning ingen = kör(ensam, {"--latestInvoice"});
+    EXPECT_EQ(ingen.status, 0);
+    EXPECT_EQ(ingen.fel, "");
 }
 
 TEST_F(Fakturamodul, AModuleOfAnotherBuildIsRefused) {
