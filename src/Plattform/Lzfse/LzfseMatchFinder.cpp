@@ -119,9 +119,9 @@ size_t parseFrom(MatchFinder& finder, size_t n, size_t pos, size_t stop, Found f
 // A finder with tables of its own that has seen what a parse standing at
 // `pos` has: candidates older than the window are never looked at.
 struct FinderAt {
-    MatchTables tables;
     MatchFinder finder;
-    FinderAt(std::span<const uint8_t> in, uint32_t maxDistance, size_t pos) : finder(in, maxDistance, tables) {
+    FinderAt(std::span<const uint8_t> in, uint32_t maxDistance, size_t pos, MatchTables& tables)
+        : finder(in, maxDistance, tables) {
         for (size_t p = pos > MatchTables::windowSize ? pos - MatchTables::windowSize : 0; p < pos; ++p)
             finder.insert(p);
     }
@@ -196,10 +196,15 @@ size_t parseInSegments(ParseInput& input, uint32_t maxDistance, size_t segmentSi
     std::condition_variable changed;
     size_t nextSegment = 0, joinedSegments = 0;
     bool stopping = false, noMore = false;
+    // The match lists of joined segments, emptied, for the next ones: a
+    // list grown afresh for every segment took the pages of a few megabytes
+    // anew each time, most of an import's time spent in the system.
+    std::vector<std::vector<ParsedMatch>> spare;
 
     // Parses segment i once its bytes and those a parse may look ahead at
-    // are in (or the input has ended short of them).
-    auto parseSegment = [&](Segment& s, size_t i) {
+    // are in (or the input has ended short of them), with the tables of the
+    // thread that parses it.
+    auto parseSegment = [&](Segment& s, size_t i, MatchTables& tables) {
         try {
             s.begin = i * segmentSize;
             std::span<const uint8_t> in = input.await(s.begin + segmentSize + parseLookahead);
@@ -209,8 +214,8 @@ size_t parseInSegments(ParseInput& input, uint32_t maxDistance, size_t segmentSi
                 return;
             }
             s.end = std::min(s.n, s.begin + segmentSize);
-            auto at = std::make_unique<FinderAt>(in, maxDistance, s.begin);
-            s.stoppedAt = parseFrom(at->finder, s.n, s.begin, s.end, [&](size_t start, uint32_t length, uint32_t distance) {
+            FinderAt at(in, maxDistance, s.begin, tables);
+            s.stoppedAt = parseFrom(at.finder, s.n, s.begin, s.end, [&](size_t start, uint32_t length, uint32_t distance) {
                 s.matches.push_back({start, length, distance});
             });
         } catch (...) {
@@ -219,6 +224,8 @@ size_t parseInSegments(ParseInput& input, uint32_t maxDistance, size_t segmentSi
     };
     auto worker = [&] {
         nameThisThread("lzfse parse");
+        // Kept from one segment to the next: filled once.
+        MatchTables tables;
         for (;;) {
             size_t i;
             Segment* s;
@@ -228,8 +235,12 @@ size_t parseInSegments(ParseInput& input, uint32_t maxDistance, size_t segmentSi
                 if (stopping || noMore) return;
                 i = nextSegment++;
                 s = &segments.emplace_back();
+                if (!spare.empty()) {
+                    s->matches = std::move(spare.back());
+                    spare.pop_back();
+                }
             }
-            parseSegment(*s, i);
+            parseSegment(*s, i, tables);
             {
                 std::lock_guard lock(mutex);
                 s->done = true;
@@ -267,9 +278,10 @@ size_t parseInSegments(ParseInput& input, uint32_t maxDistance, size_t segmentSi
         return segments[k];
     };
     auto release = [&](Segment& s, size_t k) {
-        std::vector<ParsedMatch>().swap(s.matches);
+        s.matches.clear();
         {
             std::lock_guard lock(mutex);
+            spare.push_back(std::move(s.matches));
             joinedSegments = k + 1;
         }
         changed.notify_all();
@@ -280,6 +292,7 @@ size_t parseInSegments(ParseInput& input, uint32_t maxDistance, size_t segmentSi
     // also stood there (anywhere but strictly inside one of its matches),
     // the rest of that parse is the parse; otherwise go on alone until the
     // two meet.
+    MatchTables aloneTables;
     Segment& first = await(0);
     for (const ParsedMatch& m : first.matches) found(m.start, m.length, m.distance);
     size_t pos = first.stoppedAt;
@@ -296,7 +309,7 @@ size_t parseInSegments(ParseInput& input, uint32_t maxDistance, size_t segmentSi
                 pos = s.stoppedAt;
                 break;
             }
-            if (!alone) alone = std::make_unique<FinderAt>(input.await(0).first(s.n), maxDistance, pos);
+            if (!alone) alone = std::make_unique<FinderAt>(input.await(0).first(s.n), maxDistance, pos, aloneTables);
             pos = parseFrom(alone->finder, s.n, pos, pos + 1, found);
         }
         release(s, k);
