@@ -44,11 +44,11 @@ void BlockAssembler::push(uint32_t l, uint32_t m, uint32_t distance, const uint8
 
 void BlockAssembler::flush() {
     if (triplets_.empty()) return;
-    Bytes block;
-    encodeLzfseBlock(triplets_, literals_, block);
+    block_.clear();
+    encodeLzfseBlock(triplets_, literals_, block_, scratch_);
     auto raw = in_.subspan(blockStart_, blockEnd_ - blockStart_);
-    if (block.size() < raw.size() + 8)
-        out_.insert(out_.end(), block.begin(), block.end());
+    if (block_.size() < raw.size() + 8)
+        out_.insert(out_.end(), block_.begin(), block_.end());
     else
         appendRawBlock(raw, out_);
     triplets_.clear();

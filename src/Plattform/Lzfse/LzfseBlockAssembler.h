@@ -35,6 +35,8 @@ private:
     Bytes& out_;
     std::vector<Triplet> triplets_;
     Bytes literals_;
+    Bytes block_;
+    BlockScratch scratch_;
     size_t blockStart_ = 0, blockEnd_ = 0;  // the input positions the pending block covers
 };
 

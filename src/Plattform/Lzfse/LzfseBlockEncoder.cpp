@@ -10,16 +10,6 @@
 namespace lzfse {
 namespace {
 
-struct CodedValue {
-    uint8_t symbol;
-    uint8_t extraBits;
-    uint32_t extra;
-};
-
-struct CodedTriplet {
-    CodedValue l, m, d;
-};
-
 CodedValue coded(uint32_t v, int symbol, const uint8_t* extraBits, const int32_t* base) {
     return {uint8_t(symbol), extraBits[symbol], v - uint32_t(base[symbol])};
 }
@@ -36,26 +26,31 @@ inline void writeValue(const CodedValue& v, uint32_t& state, const EncodeSymbol*
 
 }  // namespace
 
-void encodeLzfseBlock(std::span<const Triplet> triplets, std::span<const uint8_t> literalBytes, Bytes& out) {
+void encodeLzfseBlock(std::span<const Triplet> triplets, std::span<const uint8_t> literalBytes, Bytes& out,
+                      BlockScratch& scratch) {
     LzfseBlockHeader h;
     uint32_t lCounts[lSymbols] = {}, mCounts[mSymbols] = {}, dCounts[dSymbols] = {};
     uint32_t literalCounts[literalSymbols] = {};
 
-    std::vector<CodedTriplet> coding(triplets.size());
+    std::vector<CodedValue>& coding = scratch.coding;
+    coding.resize(3 * triplets.size());
     uint32_t previousD = 0;
     uint64_t rawBytes = 0;
     for (size_t i = 0; i < triplets.size(); ++i) {
         const Triplet& t = triplets[i];
         uint32_t d = (i > 0 && t.d == previousD) ? 0 : t.d;  // 0 repeats the previous distance
         previousD = t.d;
-        coding[i] = {coded(t.l, lSymbol(t.l), lExtraBits, lBase), coded(t.m, mSymbol(t.m), mExtraBits, mBase),
-                     coded(d, dSymbol(d), dExtraBits, dBase)};
-        ++lCounts[coding[i].l.symbol];
-        ++mCounts[coding[i].m.symbol];
-        ++dCounts[coding[i].d.symbol];
+        CodedValue* c = &coding[3 * i];
+        c[0] = coded(t.l, lSymbol(t.l), lExtraBits, lBase);
+        c[1] = coded(t.m, mSymbol(t.m), mExtraBits, mBase);
+        c[2] = coded(d, dSymbol(d), dExtraBits, dBase);
+        ++lCounts[c[0].symbol];
+        ++mCounts[c[1].symbol];
+        ++dCounts[c[2].symbol];
         rawBytes += t.l + t.m;
     }
-    std::vector<uint8_t> literals(literalBytes.begin(), literalBytes.end());
+    Bytes& literals = scratch.literals;
+    literals.assign(literalBytes.begin(), literalBytes.end());
     literals.resize((literals.size() + 3) / 4 * 4, 0);
     for (uint8_t b : literals) ++literalCounts[b];
 
@@ -70,7 +65,8 @@ void encodeLzfseBlock(std::span<const Triplet> triplets, std::span<const uint8_t
     buildEncodeTable(literalStates, h.literalFreq, literalSymbols, literalTable);
 
     // Both streams are written in the reverse of the order they are read.
-    Bytes literalPayload;
+    Bytes& literalPayload = scratch.literalPayload;
+    literalPayload.clear();
     literalPayload.reserve(literals.size() + 8);
     {
         ForwardBitWriter w(literalPayload);
@@ -87,15 +83,16 @@ void encodeLzfseBlock(std::span<const Triplet> triplets, std::span<const uint8_t
         for (int k = 0; k < 4; ++k) h.literalState[k] = uint16_t(state[k]);
     }
 
-    Bytes lmdPayload(8, 0);  // decoders load these first and never use them
+    Bytes& lmdPayload = scratch.lmdPayload;
+    lmdPayload.assign(8, 0);  // decoders load these first and never use them
     lmdPayload.reserve(8 + triplets.size() * 7);
     {
         ForwardBitWriter w(lmdPayload);
         uint32_t l = 0, m = 0, d = 0;
-        for (size_t i = coding.size(); i-- > 0;) {
-            writeValue(coding[i].d, d, dTable, dStates, w);
-            writeValue(coding[i].m, m, mTable, mStates, w);
-            writeValue(coding[i].l, l, lTable, lStates, w);
+        for (size_t i = triplets.size(); i-- > 0;) {
+            writeValue(coding[3 * i + 2], d, dTable, dStates, w);
+            writeValue(coding[3 * i + 1], m, mTable, mStates, w);
+            writeValue(coding[3 * i], l, lTable, lStates, w);
         }
         h.lmdBits = w.finish();
         h.lState = uint16_t(l);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace lzfse {
 
@@ -20,8 +21,24 @@ struct Triplet {
 constexpr uint32_t encoderMaxMatches = 9992;
 constexpr uint32_t encoderMaxLiterals = 39984;
 
+// A value as a block codes it: its symbol and the bits after it.
+struct CodedValue {
+    uint8_t symbol;
+    uint8_t extraBits;
+    uint32_t extra;
+};
+
+// The buffers a block is coded in, kept from one block to the next: taken
+// afresh for each, the blocks of a large input took hundreds of megabytes
+// of new pages.
+struct BlockScratch {
+    std::vector<CodedValue> coding;  // l, m and d of each triplet
+    Bytes literals, literalPayload, lmdPayload;
+};
+
 // Appends a `bvx2` block. `literals` are the bytes the triplets' L parts take
 // in order; the block decodes to the sum of L + M.
-void encodeLzfseBlock(std::span<const Triplet> triplets, std::span<const uint8_t> literals, Bytes& out);
+void encodeLzfseBlock(std::span<const Triplet> triplets, std::span<const uint8_t> literals, Bytes& out,
+                      BlockScratch& scratch);
 
 }  // namespace lzfse
