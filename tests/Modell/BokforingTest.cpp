@@ -472,10 +472,11 @@ TEST(Bokföring, ASupplierFindsItsContactByNumberWhenTheStoredOrdinalDisagrees) 
 }
 
 // A document holding one value of n bytes (a scanned letterhead) is read
-// taking little more than n from the heap, and saved in work linear in n:
-// eight times the value, at most nine times the heap (the encoder's tables
-// and matches come and go a segment at a time). Grown a step at a time, or
-// copied on each, it took the square of n.
+// taking little more than n from the heap, and saved in heap linear in n:
+// eight times the value, at most nine times the heap, and at 32 MiB six
+// times n (the encoder took its tables and lists afresh for every
+// megabyte, and each block's buffers: 18 times). Grown a step at a time,
+// or copied on each, it took the square of n.
 TEST(Bokföring, ADocumentHoldingALargeValueIsReadAndSavedInHeapLinearInIt) {
     if (!testhjalp::allokeringarRäknas) GTEST_SKIP() << "the sanitizer keeps operator new";
     uint64_t sparat[2] = {};
@@ -487,6 +488,7 @@ TEST(Bokföring, ADocumentHoldingALargeValueIsReadAndSavedInHeapLinearInIt) {
         const auto bok = byggExempelbokföring(val);
         Bytes fil;
         sparat[i] = testhjalp::allokeratUnder([&] { fil = bok->dataMedMellansteg(versionSomSkrivs); });
+        if (i == 1) EXPECT_LE(sparat[i], 6 * n);
         std::unique_ptr<Bokföring> läst;
         EXPECT_LE(testhjalp::allokeratUnder([&] { läst = Bokföring::från(fil); }), n + n / 2) << n;
         EXPECT_TRUE(läst->fakturamallar.front()->språk.front().pdfData == val.bakgrund);
