@@ -13,7 +13,8 @@
 //   - `invoice_vs_entry`: --latestInvoice at most 4 times --latestEntry;
 //   - `*_12_to_48`: each job at most 6 times as long on the 48 MiB ledger
 //     as on the 12 MiB one (4 is linear).
-// The time of each is the median of its runs.
+// The time of each is the median of its runs, each run the second of two
+// in a row (andraKörningen).
 #include "Exempel/Exempelbokforing.h"
 #include "Exempel/Exempelbrevhuvud.h"
 #include "Fillagring.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -48,7 +50,6 @@ const fs::path& arbetsmapp() {
         }
         const std::string kund = R"({"customers":[{"company":"Nya Kunden AB","name":"Eva Ny"}]})";
         writeFileSafely((p / "kund.json").string(), std::span(reinterpret_cast<const uint8_t*>(kund.data()), kund.size()));
-        fs::create_directories(p / "ut");
     });
     return mapp.p;
 }
@@ -58,41 +59,58 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Each command runs twice in a row and the second run is timed, `förbered`
+// before each: on a virtual machine the pages a process gives back go to
+// the host, and the next process to take as much waits for them again, so
+// a command would otherwise pay for the one before it (an invoice after an
+// import took 60 to 90 ms more, an entry after the encoder 25). Each run
+// starts with what it writes removed, nothing left to write back to disk.
+template <class Kör>
+bänk::Körning andraKörningen(const std::function<void()>& förbered, Kör&& kör) {
+    bänk::Körning k;
+    for (int i = 0; i < 2; ++i) {
+        förbered();
+        ::sync();
+        k = kör();
+    }
+    return k;
+}
+
 void LetterheadJobs(benchmark::State& state) {
     const fs::path& p = arbetsmapp();
     std::map<std::string, std::vector<double>> tider;
     double toppVärde = 0;
+    const fs::path kropp = p / "kropp", kodad = p / "kodad", kopia = p / "import.bok", ut = p / "ut";
     for (auto _ : state) {
         for (size_t mib : storlekar) {
             const std::string m = std::to_string(mib);
-            const fs::path dokument = p / namn(mib), kopia = p / "import.bok";
+            const fs::path dokument = p / namn(mib);
             if (mib == 48) {
-                const fs::path kropp = p / "kropp", kodad = p / "kodad";
-                ::sync();
-                const bänk::Körning avkodning =
-                    bänk::körProgrammet({BODY_CODEC_BINARY, "decode", dokument.string(), kropp.string()});
-                ::sync();
-                const bänk::Körning kodning =
-                    bänk::körProgrammet({BODY_CODEC_BINARY, "encode", kropp.string(), kodad.string()});
+                const bänk::Körning avkodning = andraKörningen([&] { fs::remove(kropp); }, [&] {
+                    return bänk::körProgrammet({BODY_CODEC_BINARY, "decode", dokument.string(), kropp.string()});
+                });
+                const bänk::Körning kodning = andraKörningen([&] { fs::remove(kodad); }, [&] {
+                    return bänk::körProgrammet({BODY_CODEC_BINARY, "encode", kropp.string(), kodad.string()});
+                });
                 if (avkodning.status != 0 || kodning.status != 0) state.SkipWithError("the codec alone failed");
                 tider["decode"].push_back(avkodning.sekunder);
                 tider["codec"].push_back(avkodning.sekunder + kodning.sekunder);
             }
-            // Each run starts with nothing of the runs before it left to
-            // write back to disk.
-            fs::copy_file(dokument, kopia, fs::copy_options::overwrite_existing);
-            ::sync();
-            const bänk::Körning post = bänk::körVerktyget({dokument.string(), "--latestEntry"}, {}, {}, p / "peak.txt");
-            ::sync();
-            const bänk::Körning import = bänk::körVerktyget({kopia.string()}, p / "kund.json", {}, p / "peak.txt");
-            // The invoice goes into a folder of its own, emptied first: a
-            // run that replaces the run before's invoice also pays for
-            // throwing the old one's 50 MB away.
-            fs::remove_all(p / "ut");
-            fs::create_directories(p / "ut");
-            ::sync();
-            const bänk::Körning faktura = bänk::körVerktyget({dokument.string(), "--latestInvoice"}, {},
-                                                             {"TMPDIR=" + (p / "ut").string()}, p / "peak.txt");
+            const bänk::Körning post = andraKörningen([] {}, [&] {
+                return bänk::körVerktyget({dokument.string(), "--latestEntry"}, {}, {}, p / "peak.txt");
+            });
+            const bänk::Körning import =
+                andraKörningen([&] { fs::copy_file(dokument, kopia, fs::copy_options::overwrite_existing); },
+                               [&] { return bänk::körVerktyget({kopia.string()}, p / "kund.json", {}, p / "peak.txt"); });
+            const bänk::Körning faktura = andraKörningen(
+                [&] {
+                    fs::remove_all(ut);
+                    fs::create_directories(ut);
+                },
+                [&] {
+                    return bänk::körVerktyget({dokument.string(), "--latestInvoice"}, {}, {"TMPDIR=" + ut.string()},
+                                              p / "peak.txt");
+                });
             if (post.status != 0 || import.status != 0 || faktura.status != 0) state.SkipWithError("a job failed");
             tider["entry" + m].push_back(post.sekunder);
             tider["import" + m].push_back(import.sekunder);
@@ -113,6 +131,6 @@ void LetterheadJobs(benchmark::State& state) {
     for (const char* jobb : {"entry", "import", "invoice"})
         state.counters[std::string(jobb) + "_12_to_48"] = t(jobb + std::string("48")) / t(jobb + std::string("12"));
 }
-BENCHMARK(LetterheadJobs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(LetterheadJobs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 }  // namespace
