@@ -211,7 +211,8 @@ TEST_F(Fakturamodul, AMissingModuleIsAMessageAndTheLedgerJobsStillRun) {
     const fs::path ensam = ensamtVerktyg(std::nullopt), litet = dokument, stort = katalog / "stort.bok";
     for (const fs::path& d : {litet, stort}) {
         dokument = d;
-        if (d == stort) ASSERT_EQ(körProgram((verktyg / "make-example").string(), {"--entries", "40000", d}).status, 0);
+        if (d == stort)
+            ASSERT_EQ(körProgram((verktyg / "make-example").string(), {"--scanned-background", "3", d}).status, 0);
         const Körning k = kör(ensam, {"--latestInvoice"});
         EXPECT_EQ(k.status, 1);
         EXPECT_EQ(k.ut, "");
@@ -221,7 +222,9 @@ TEST_F(Fakturamodul, AMissingModuleIsAMessageAndTheLedgerJobsStillRun) {
         EXPECT_TRUE(ingenPdf());
         EXPECT_EQ(kör(ensam, {"--latestEntry"}).status, 0);
     }
-    ASSERT_EQ(körProgram((verktyg / "make-example").string(), {"--entries", "40000", "--invoices", "0", stort}).status, 0);
+    ASSERT_EQ(
+        körProgram((verktyg / "make-example").string(), {"--scanned-background", "3", "--invoices", "0", stort}).status,
+        0);
     ASSERT_GT(fs::file_size(stort), size_t(1) << 20);
     const Körning ingen = kör(ensam, {"--latestInvoice"});
     EXPECT_EQ(ingen.status, 0);
