@@ -329,14 +329,18 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
     const pid_t pid = fork();
     if (pid == 0) {
         if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
-        // Kept above the descriptors given, which are replaced next.
+        // Kept above the descriptors given, which are replaced next (one
+        // among the standard three, where this process has one closed,
+        // moved out of their way first).
         const int given = fourth < 0 ? 3 : 4;
         const int program = file < 0 ? -1 : fcntl(file, F_DUPFD_CLOEXEC, given);
         if (file >= 0 && program < 0) _exit(127);
-        if (dup2(in, STDIN_FILENO) < 0 || dup2(nowhere, STDOUT_FILENO) < 0 || dup2(nowhere, STDERR_FILENO) < 0)
+        if (fourth >= 0 && fourth < 3 && (fourth = fcntl(fourth, F_DUPFD, 3)) < 0) _exit(127);
+        // dup2 onto itself would leave a descriptor to be closed at the exec.
+        const auto placed = [](int from, int to) { return from == to ? fcntl(to, F_SETFD, 0) : dup2(from, to); };
+        if (placed(in, STDIN_FILENO) < 0 || dup2(nowhere, STDOUT_FILENO) < 0 || dup2(nowhere, STDERR_FILENO) < 0)
             _exit(127);
-        // dup2 onto itself would leave it closed at the exec.
-        if (fourth >= 0 && (fourth == 3 ? fcntl(3, F_SETFD, 0) : dup2(fourth, 3)) < 0) _exit(127);
+        if (fourth >= 0 && placed(fourth, 3) < 0) _exit(127);
         // Nothing else of this process's files (the document, its lock)
         // goes with the program.
         if (program < 0) {
