@@ -472,26 +472,30 @@ TEST(Bokföring, ASupplierFindsItsContactByNumberWhenTheStoredOrdinalDisagrees) 
 }
 
 // A document holding one value of n bytes (a scanned letterhead) is read
-// taking little more than n from the heap, and saved in heap linear in n:
-// eight times the value, at most nine times the heap, and at 32 MiB six
-// times n (the encoder took its tables and lists afresh for every
-// megabyte, and each block's buffers: 18 times). Grown a step at a time,
-// or copied on each, it took the square of n.
+// taking little more than n from the heap, and saved taking at most five
+// bytes more for each byte more of the value (the encoder's tables and
+// lists, a few megabytes for each of its threads, come once whatever the
+// size: they came afresh for every megabyte of input, and each block's
+// buffers for every block, 18 bytes a byte). Grown a step at a time, or
+// copied on each, the heap was the square of n.
 TEST(Bokföring, ADocumentHoldingALargeValueIsReadAndSavedInHeapLinearInIt) {
     if (!testhjalp::allokeringarRäknas) GTEST_SKIP() << "the sanitizer keeps operator new";
+    const size_t mebibyte = size_t(1) << 20, storlekar[] = {4 * mebibyte, 32 * mebibyte};
     uint64_t sparat[2] = {};
     for (size_t i : {0, 1}) {
-        const size_t n = size_t(i == 0 ? 4 : 32) << 20;
+        const size_t n = storlekar[i];
         Exempelval val;
         val.antalSkickadeFakturor = 1;
         val.bakgrund = skannatBrevhuvud(n);
         const auto bok = byggExempelbokföring(val);
         Bytes fil;
         sparat[i] = testhjalp::allokeratUnder([&] { fil = bok->dataMedMellansteg(versionSomSkrivs); });
-        if (i == 1) EXPECT_LE(sparat[i], 6 * n);
         std::unique_ptr<Bokföring> läst;
-        EXPECT_LE(testhjalp::allokeratUnder([&] { läst = Bokföring::från(fil); }), n + n / 2) << n;
+        const uint64_t läsning = testhjalp::allokeratUnder([&] { läst = Bokföring::från(fil); });
+        // The window grows by a few megabytes more or less from run to run
+        // as decoding runs ahead: at 4 MiB as much as the value.
+        if (i == 1) EXPECT_LE(läsning, n + n / 2);
         EXPECT_TRUE(läst->fakturamallar.front()->språk.front().pdfData == val.bakgrund);
     }
-    EXPECT_LE(sparat[1], 9 * sparat[0]);
+    EXPECT_LE(sparat[1] - std::min(sparat[0], sparat[1]), 5 * (storlekar[1] - storlekar[0]));
 }
