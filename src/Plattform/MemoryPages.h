@@ -11,8 +11,10 @@
 using lzfse::releaseWholePages;
 
 // Huge pages under a large block about to be filled, as the codec's whole
-// decoder asks for its output (Lzfse/LzfseMemory.h).
+// decoder asks for its output, and given back whole (Lzfse/LzfseMemory.h).
 using lzfse::adviseHugePages;
+using lzfse::hugePageSize;
+using lzfse::releaseWholeHugePages;
 
 // Hands the pages the allocator holds free back to the system: after many
 // small blocks are freed, a large block allocated next (which gets pages of

@@ -15,11 +15,17 @@ void releaseWholePages(std::span<const uint8_t> bytes) {
 
 void adviseHugePages(std::span<uint8_t> bytes) {
 #ifdef MADV_HUGEPAGE
-    constexpr uintptr_t huge = uintptr_t(2) << 20;
+    constexpr uintptr_t huge = hugePageSize;
     const auto begin = (reinterpret_cast<uintptr_t>(bytes.data()) + huge - 1) / huge * huge;
     const auto end = (reinterpret_cast<uintptr_t>(bytes.data()) + bytes.size()) / huge * huge;
     if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #endif
+}
+
+void releaseWholeHugePages(std::span<const uint8_t> bytes) {
+    const auto begin = reinterpret_cast<uintptr_t>(bytes.data());
+    const auto end = (begin + bytes.size()) / hugePageSize * hugePageSize;
+    if (end > begin) releaseWholePages(bytes.first(end - begin));
 }
 
 }  // namespace lzfse

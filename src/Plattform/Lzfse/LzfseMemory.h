@@ -1,6 +1,7 @@
 #pragma once
 // The codec's byte blocks and what it asks of the system's memory. The
 // codec stands on nothing else of the program.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,9 +17,17 @@ using Bytes = std::vector<uint8_t>;
 // (allocated, or mapped anonymously).
 void releaseWholePages(std::span<const uint8_t> bytes);
 
+// The huge pages the system may give a large block: 2 MiB.
+inline constexpr size_t hugePageSize = size_t(2) << 20;
+
 // Asks for huge pages under the whole huge pages inside `bytes`: a large
-// buffer about to be filled then takes one page fault per huge page (2 MiB)
+// buffer about to be filled then takes one page fault per huge page
 // instead of one per page. Advice only.
 void adviseHugePages(std::span<uint8_t> bytes);
+
+// releaseWholePages as far as the last huge page boundary inside `bytes`:
+// a buffer on huge pages given back part of one at a time would have each
+// split into small pages first.
+void releaseWholeHugePages(std::span<const uint8_t> bytes);
 
 }  // namespace lzfse

@@ -62,8 +62,6 @@ void admit(uint64_t more) {
     if (now > limit || more > limit - now) outOfMemory();
 }
 
-constexpr uint64_t hugePage = uint64_t(2) << 20;
-
 void* counted(void* p, bool asked) {
     if (!p) {
         if (asked) outOfMemory();
@@ -73,7 +71,7 @@ void* counted(void* p, bool asked) {
     // A renderer's large blocks (an image drawn, a surface) are filled
     // soon after they are taken: on huge pages, a page fault for every
     // 2 MiB, where one for every page cost as much as the drawing itself.
-    if (size >= hugePage) adviseHugePages({static_cast<uint8_t*>(p), size_t(size)});
+    if (size >= hugePageSize) adviseHugePages({static_cast<uint8_t*>(p), size_t(size)});
     if (held.fetch_add(size, std::memory_order_relaxed) + size > most.load(std::memory_order_relaxed))
         outOfMemory();
     return p;
