@@ -153,8 +153,6 @@ std::unique_ptr<pdfdrawing::ReadyJudge> pdfdrawing::ReadyJudge::onFile(int file,
     close(page);
     close(told[1]);
     ready->tell_ = told[0];
-    ready->scale_ = scale;
-    ready->limits_ = limits;
     return ready;
 }
 
@@ -174,8 +172,8 @@ pdfdrawing::Judging::Judging(const PdfFirstPage& page, double scale, const bound
         verdict_.emplace(judging.unusable);
         return;
     }
-    if (ready && ready->scale_ == scale && ready->limits_.memory == limits.memory &&
-        ready->limits_.seconds == limits.seconds && send(ready->tell_, "!", 1, MSG_NOSIGNAL) == 1) {
+    // A ready judge that cannot be told (it died) is replaced.
+    if (ready && send(ready->tell_, "!", 1, MSG_NOSIGNAL) == 1) {
         judge_ = std::move(ready->judge_);
         return;
     }

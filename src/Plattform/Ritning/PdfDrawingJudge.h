@@ -58,15 +58,13 @@ private:
     friend class Judging;
     std::unique_ptr<boundedprocess::StartedProgram> judge_;
     int tell_ = -1;  // our end of the judge's descriptor 3
-    double scale_ = 1;
-    boundedprocess::Limits limits_;
 };
 
 // The same, judged while this process goes on: the verdict is waited for
 // when first asked (a judging dropped unasked stops the judge). For a
 // background, whose verdict decides only whether the invoice is given
-// out, drawn meanwhile by the judge's two renderers; by `ready`, where it
-// was started on the page's file for this scale and these limits.
+// out, drawn meanwhile by the judge's two renderers; by `ready`, where
+// given: started on the page's file, for this scale and these limits.
 class Judging {
 public:
     Judging(const PdfFirstPage& page, double scale, const boundedprocess::Limits& limits = judgingLimits,
