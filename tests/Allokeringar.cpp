@@ -12,14 +12,7 @@ uint64_t testhjalp::allokeradeByte() { return allokerat.load(std::memory_order_r
 
 // The test program's own operator new and delete; the library's other forms
 // (nothrow, arrays, sized delete) come down to these.
-#if defined(__SANITIZE_ADDRESS__)
-#define KONTOBOK_ALLOKERINGAR_RAKNAS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KONTOBOK_ALLOKERINGAR_RAKNAS 0
-#endif
-#endif
-#ifndef KONTOBOK_ALLOKERINGAR_RAKNAS
+#if !KONTOBOK_UNDER_SANERARE
 void* operator new(std::size_t storlek) {
     allokerat.fetch_add(storlek, std::memory_order_relaxed);
     for (;;) {
