@@ -211,8 +211,11 @@ TEST_F(Fakturamodul, AMissingModuleIsAMessageAndTheLedgerJobsStillRun) {
     const fs::path ensam = ensamtVerktyg(std::nullopt), litet = dokument, stort = katalog / "stort.bok";
     for (const fs::path& d : {litet, stort}) {
         dokument = d;
-        if (d == stort)
+        if (d == stort) {
+            // Large enough that the module is loaded while the document is read.
             ASSERT_EQ(körProgram((verktyg / "make-example").string(), {"--scanned-background", "3", d}).status, 0);
+            ASSERT_GT(fs::file_size(d), size_t(1) << 20);
+        }
         const Körning k = kör(ensam, {"--latestInvoice"});
         EXPECT_EQ(k.status, 1);
         EXPECT_EQ(k.ut, "");
