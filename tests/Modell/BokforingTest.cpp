@@ -494,7 +494,9 @@ TEST(Bokföring, ADocumentHoldingALargeValueIsReadAndSavedInHeapLinearInIt) {
         const uint64_t läsning = testhjalp::allokeratUnder([&] { läst = Bokföring::från(fil); });
         // The window grows by a few megabytes more or less from run to run
         // as decoding runs ahead: at 4 MiB as much as the value.
-        if (i == 1) EXPECT_LE(läsning, n + n / 2);
+        if (i == 1) {
+            EXPECT_LE(läsning, n + n / 2);
+        }
         EXPECT_TRUE(läst->fakturamallar.front()->språk.front().pdfData == val.bakgrund);
     }
     EXPECT_LE(sparat[1] - std::min(sparat[0], sparat[1]), 5 * (storlekar[1] - storlekar[0]));
