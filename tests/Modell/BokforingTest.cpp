@@ -472,7 +472,7 @@ TEST(Bokföring, ASupplierFindsItsContactByNumberWhenTheStoredOrdinalDisagrees) 
 }
 
 // A document holding one value of n bytes (a scanned letterhead) is read
-// taking little more than n from the heap, and saved taking at most five
+// taking n from the heap and a fixed amount more, and saved taking at most five
 // bytes more for each byte more of the value (the encoder's tables and
 // lists, a few megabytes for each of its threads, come once whatever the
 // size: they came afresh for every megabyte of input, and each block's
@@ -492,11 +492,9 @@ TEST(Bokföring, ADocumentHoldingALargeValueIsReadAndSavedInHeapLinearInIt) {
         sparat[i] = testhjalp::allokeratUnder([&] { fil = bok->dataMedMellansteg(versionSomSkrivs); });
         std::unique_ptr<Bokföring> läst;
         const uint64_t läsning = testhjalp::allokeratUnder([&] { läst = Bokföring::från(fil); });
-        // The window grows by a few megabytes more or less from run to run
-        // as decoding runs ahead: at 4 MiB as much as the value.
-        if (i == 1) {
-            EXPECT_LE(läsning, n + n / 2);
-        }
+        // The value and a window of the usual size, however far decoding
+        // got ahead of the reader: a slow reader once had the window grow.
+        EXPECT_LE(läsning, n + 2 * mebibyte);
         EXPECT_TRUE(läst->fakturamallar.front()->språk.front().pdfData == val.bakgrund);
     }
     EXPECT_LE(sparat[1] - std::min(sparat[0], sparat[1]), 5 * (storlekar[1] - storlekar[0]));

@@ -61,11 +61,16 @@ void DecodingAhead::serveUntil(std::unique_lock<std::mutex>& lock, size_t keepFr
     const auto done = [&] { return wantedEnd == SIZE_MAX ? ended_ && !failure_ : window_.end() >= wantedEnd; };
     for (;;) {
         // Room is made whenever the reader comes by, not only when it has
-        // to wait: the thread then goes on while the reader reads.
+        // to wait: the thread then goes on while the reader reads. The
+        // window grows only for what the reader waits for; a reader slower
+        // than decoding once had it grow to hold all the thread ran ahead.
         if (roomWanted_ > 0) {
-            window_.makeRoom(keepFrom, roomWanted_);
-            roomWanted_ = 0;
-            changed_.notify_all();
+            const bool readerWaits = !done();
+            if (readerWaits) window_.makeRoom(keepFrom, roomWanted_);
+            if (readerWaits || window_.makeRoomAhead(keepFrom, roomWanted_)) {
+                roomWanted_ = 0;
+                changed_.notify_all();
+            }
         }
         if (done()) return;
         if (failure_) std::rethrow_exception(failure_);

@@ -31,11 +31,23 @@ void decodeBlock(BlockWalker& walker, OutputWindow out) {
     if (!walker.decode(out)) throw DamagedStream("a damaged block");
 }
 
+size_t DecodeWindow::keptFrom(size_t keepFrom) const {
+    const size_t end = this->end();
+    return std::max(std::min(keepFrom, end > maxHistory ? end - maxHistory : 0), start_);
+}
+
+bool DecodeWindow::makeRoomAhead(size_t keepFrom, size_t block) {
+    if (fits(block)) return true;
+    const size_t keep = keptFrom(keepFrom);
+    if (2 * (keep - start_) < capacity_ || end() - keep + block > capacity_) return false;
+    makeRoom(keepFrom, block);
+    return true;
+}
+
 void DecodeWindow::makeRoom(size_t keepFrom, size_t block) {
     if (fits(block)) return;
     const size_t end = this->end();
-    size_t keep = std::min(keepFrom, end > maxHistory ? end - maxHistory : 0);
-    keep = std::max(keep, start_);
+    const size_t keep = keptFrom(keepFrom);
     const size_t kept = end - keep;
     // What must stay and the block not fitting, they go into a buffer twice
     // their size, not one just large enough: a reader that keeps one large

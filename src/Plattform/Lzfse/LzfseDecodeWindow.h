@@ -48,6 +48,12 @@ public:
     // byte is moved or copied a few times at most, however much the reader
     // keeps.
     void makeRoom(size_t keepFrom, size_t block);
+    // For decoding ahead of a reader that has what it asked for: room is
+    // made only once the reader has taken at least half the buffer, and the
+    // buffer never grows, so how far decoding runs ahead is bounded by what
+    // the reader asked for, not by how slowly it takes it. False when no
+    // room was made.
+    bool makeRoomAhead(size_t keepFrom, size_t block);
     // Where a block of `block` bytes goes; its room must have been made.
     OutputWindow nextBlock(size_t block) const { return {buffer_.get(), filled_, filled_ + block}; }
     void added(size_t block) { filled_ += block; }
@@ -55,6 +61,9 @@ public:
     uint64_t moved() const { return moved_; }
 
 private:
+    // Where what is kept starts: the history and what the reader keeps.
+    size_t keptFrom(size_t keepFrom) const;
+
     std::unique_ptr<uint8_t[]> buffer_;
     size_t capacity_ = 0;
     size_t start_ = 0;   // stream offset of buffer_[0]
