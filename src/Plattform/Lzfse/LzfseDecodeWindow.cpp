@@ -39,7 +39,7 @@ size_t DecodeWindow::keptFrom(size_t keepFrom) const {
 bool DecodeWindow::makeRoomAhead(size_t keepFrom, size_t block) {
     if (fits(block)) return true;
     const size_t keep = keptFrom(keepFrom);
-    if (2 * (keep - start_) < capacity_ || end() - keep + block > capacity_) return false;
+    if (end() - keep + block > capacity_) return false;
     makeRoom(keepFrom, block);
     return true;
 }

@@ -49,10 +49,9 @@ public:
     // keeps.
     void makeRoom(size_t keepFrom, size_t block);
     // For decoding ahead of a reader that has what it asked for: room is
-    // made only once the reader has taken at least half the buffer, and the
-    // buffer never grows, so how far decoding runs ahead is bounded by what
-    // the reader asked for, not by how slowly it takes it. False when no
-    // room was made.
+    // made by moving down only, never by growing, so how far decoding runs
+    // ahead is bounded by what the reader once asked for, not by how slowly
+    // it takes it. False when no room was made.
     bool makeRoomAhead(size_t keepFrom, size_t block);
     // Where a block of `block` bytes goes; its room must have been made.
     OutputWindow nextBlock(size_t block) const { return {buffer_.get(), filled_, filled_ + block}; }
