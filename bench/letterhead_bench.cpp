@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -65,8 +64,8 @@ double median(std::vector<double> v) {
 // a command would otherwise pay for the one before it (an invoice after an
 // import took 60 to 90 ms more, an entry after the encoder 25). Each run
 // starts with what it writes removed, nothing left to write back to disk.
-template <class Kör>
-bänk::Körning andraKörningen(const std::function<void()>& förbered, Kör&& kör) {
+template <class Förbered, class Kör>
+bänk::Körning andraKörningen(Förbered&& förbered, Kör&& kör) {
     bänk::Körning k;
     for (int i = 0; i < 2; ++i) {
         förbered();
