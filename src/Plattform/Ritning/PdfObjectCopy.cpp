@@ -3,40 +3,33 @@
 #include "Plattform/Ritning/PdfObjectBounds.h"
 #include "Plattform/Ritning/QpdfMemory.h"
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/Pl_Discard.hh>
 
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Read once, as it is written. qpdf, parsing a stream of a file held in
+// memory, found its data whole in the file (its stated length followed by
+// "endstream", or the length taken from where "endstream" was found), so
+// the read does not fail; were it to, the copy fails with it rather than
+// carry part of a stream. (Reading it beforehand, to find out, read a
+// scanned page's tens of megabytes twice.)
 class StoredData : public QPDFObjectHandle::StreamDataProvider {
 public:
     explicit StoredData(QPDFObjectHandle from) : from_(from) {}
     void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override {
         bool filtered = false;
-        from_.pipeStreamData(pipeline, &filtered, 0, qpdf_dl_none, false, false);
+        if (!from_.pipeStreamData(pipeline, &filtered, 0, qpdf_dl_none, true, false))
+            throw std::runtime_error("a stream's data cannot be read");
     }
 
 private:
     QPDFObjectHandle from_;
 };
-
-// Whether a stream's stored data can be read whole, read into nothing.
-bool readable(QPDFObjectHandle stream) {
-    Pl_Discard nowhere;
-    bool filtered = false;
-    try {
-        return stream.pipeStreamData(&nowhere, &filtered, 0, qpdf_dl_none, true, false);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 bool pageOrPageTree(QPDFObjectHandle o) {
     if (!o.isDictionary()) return false;
@@ -119,15 +112,6 @@ void PdfObjectCopy::fill(QPDFObjectHandle from, QPDFObjectHandle copy, int depth
         // The writer gives every stream its own length.
         if (key != "/Length") copiedDict.replaceKey(key, value(dict.getKey(key), depth + 1));
     const std::optional<std::string_view> lies = locate_ ? locate_(from) : std::nullopt;
-    if (!lies && !readable(from)) {
-        // Data that cannot be found in the file: the stream stays empty,
-        // and with no filter to undo.
-        copiedDict.removeKey("/Filter");
-        copiedDict.removeKey("/DecodeParms");
-        copy.replaceDict(copiedDict);
-        copy.replaceStreamData(std::make_shared<Buffer>(), copiedDict.getKey("/Filter"), copiedDict.getKey("/DecodeParms"));
-        return;
-    }
     copy.replaceDict(copiedDict);
     if (lies) inMemory_.push_back({copy, *lies});
     copy.replaceStreamData(storedData(from, lies), copiedDict.getKey("/Filter"),

@@ -7,11 +7,13 @@
 #include "Plattform/Ritning/QpdfMemory.h"
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/BufferInputSource.hh>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,42 @@ TEST(PdfObjectCopy, AStreamOfACopyWrittenAsStoredIsHandedOnWhole) {
         }
         EXPECT_EQ(streams, 4);
     }
+}
+
+// What qpdf reads of its file, counted.
+class CountedSource : public BufferInputSource {
+public:
+    CountedSource(std::string& file, size_t& count)
+        : BufferInputSource("counted", new Buffer(reinterpret_cast<unsigned char*>(file.data()), file.size()), true),
+          count_(count) {}
+    size_t read(char* buffer, size_t length) override {
+        const size_t n = BufferInputSource::read(buffer, length);
+        count_ += n;
+        return n;
+    }
+
+private:
+    size_t& count_;
+};
+
+// Where no finder knows it, a stream's data comes from the source's file
+// as the copy is written, read once: a scanned page is tens of megabytes.
+TEST(PdfObjectCopy, AStreamFoundByNoFinderIsReadOnceAsTheCopyIsWritten) {
+    std::string file = written(false);
+    size_t read = 0;
+    QPDF source;
+    source.setSuppressWarnings(true);
+    source.processInputSource(std::make_shared<CountedSource>(file, read));
+    QPDF to;
+    to.emptyPDF();
+    PdfObjectCopy copy(to);
+    QPDFObjectHandle copies = QPDFObjectHandle::newArray();
+    const size_t parsing = read;
+    for (QPDFObjectHandle s : source.getAllObjects())
+        if (s.isStream()) copies.appendItem(copy.copied(s));
+    to.getRoot().replaceKey("/Streams", copies);
+    qpdfmemory::writeAsStored(to, [](const unsigned char*, size_t) {});
+    EXPECT_LT(read - parsing, file.size() + (size_t(16) << 10));
 }
 
 }  // namespace
