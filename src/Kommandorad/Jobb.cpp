@@ -51,6 +51,10 @@ int senasteFakturajobbet(Bokföring& bokföring, const std::vector<std::string>&
             skrivfel = std::current_exception();
         }
     };
+    // While the judge of a large background still draws, not after it.
+    utskrift.pdfHel = [&] {
+        if (!skrivfel) fil.startWritingOut();
+    };
     fakturautskriften()(*faktura, bokföring, utskrift);
     if (utskrift.fel) {
         skrivFel(*utskrift.fel);

@@ -45,6 +45,9 @@ public:
     virtual ~ByteSink() = default;
     // The next bytes of the stream; the span is valid during the call only.
     virtual void write(std::span<const uint8_t> bytes) = 0;
+    // The stream is whole, though whoever wrote it may yet fail it: a sink
+    // may start handing on what it holds.
+    virtual void whole() {}
 };
 
 // A sink that keeps the whole stream, for whoever wants it in memory.

@@ -239,6 +239,7 @@ public:
         if (!exists && errno != ENOENT) throw writeError(path, "it cannot be examined", errno);
         if (exists && !S_ISREG(original.st_mode) && !(S_ISLNK(original.st_mode) && !document_))
             throw writeError(path, "it is not a regular file", 0);
+        replaces_ = exists;
         // What stands there now is replaced, never consulted: its owner and
         // permissions may be anyone's.
         if (!document_) exists = false;
@@ -270,6 +271,11 @@ public:
 
     void write(std::span<const uint8_t> bytes) {
         if (!writeAll(fd_.get(), bytes)) throw fail("writing failed", errno);
+    }
+
+    // Asynchronous; a failure shows, if at all, where it would have.
+    void startWritingOut() {
+        if (replaces_) (void)::sync_file_range(fd_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     }
 
     void putInPlace(const BeforeReplaceHook& beforeReplace, const std::optional<FileIdentity>& onlyOver,
@@ -304,6 +310,7 @@ private:
 
     std::string path_;
     bool document_;
+    bool replaces_ = false;
     std::string target_, directory_;
     std::optional<TemporaryFile> temporary_;
     FileDescriptor fd_;
@@ -340,6 +347,10 @@ NewFileWriter::~NewFileWriter() = default;
 void NewFileWriter::write(std::span<const uint8_t> bytes) {
     if (!replacement_) replacement_ = std::make_unique<Replacement>(path_, Kind::newInSharedDirectory);
     replacement_->write(bytes);
+}
+
+void NewFileWriter::startWritingOut() {
+    if (replacement_) replacement_->startWritingOut();
 }
 
 void NewFileWriter::putInPlace(const OnceReplaced& onceReplaced) {

@@ -164,6 +164,11 @@ public:
     NewFileWriter& operator=(const NewFileWriter&) = delete;
 
     void write(std::span<const uint8_t> bytes);
+    // What was written starts on its way to disk, when the file will
+    // replace another; otherwise nothing. A filesystem may start it at the
+    // rename over the old file (ext4 does, so that a crash cannot leave the
+    // name on an empty file), where the caller would wait for it.
+    void startWritingOut();
     void putInPlace(const OnceReplaced& onceReplaced = {});
 
 private:

@@ -23,6 +23,9 @@ struct Fakturautskrift {
     // Given by the caller; it throws nothing. When `fel` comes back, what
     // went there is no invoice.
     std::function<void(std::span<const uint8_t>)> pdf;
+    // Called, when given, once the PDF has gone to `pdf` whole, before the
+    // judge of its background is waited for (`fel` may still come).
+    std::function<void()> pdfHel;
     // Why the ledger's logo is not on the invoice, when it is not.
     std::optional<std::string> utelämnadLogotyp;
     // Why there is no PDF: the message the tool prints.

@@ -28,6 +28,9 @@ void skrivFakturan(const Faktura& faktura, const Bokföring& bokföring, Faktura
             const Fakturautskrift& ut;
             explicit Ut(const Fakturautskrift& ut) : ut(ut) {}
             void write(std::span<const uint8_t> bitar) override { ut.pdf(bitar); }
+            void whole() override {
+                if (ut.pdfHel) ut.pdfHel();
+            }
         } till(ut);
         vy.pdf(till);
         ut.utelämnadLogotyp = vy.utelämnadLogotyp;

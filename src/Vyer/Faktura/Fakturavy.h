@@ -245,6 +245,8 @@ public:
     // missing or refused, and PdfError when the document cannot be made;
     // what went into `ut` before is then no invoice. A background is judged
     // while the document is written: it is complete only once this returns.
+    // `ut` hears that its stream is whole (ByteSink::whole) before the
+    // judge is waited for.
     void pdf(ByteSink& ut) const;
     // The same, in memory.
     std::vector<uint8_t> pdf() const;

@@ -33,6 +33,7 @@ void Fakturavy::pdf(ByteSink& ut) const {
                         (varförBakgrundSaknas ? ": " + *varförBakgrundSaknas : "") + ".");
     try {
         ritadPdf(fel, ut);
+        ut.whole();
     } catch (...) {
         kontrolleraBakgrunden();
         throw;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 // The page is copied out by a child into a memory file, and its streams go
 // from there into the PDF as it is written: whatever its size, the heap the
@@ -31,9 +32,12 @@ TEST(FakturautskriftCpu, AScannedPageOfMegabytesIsNotCopiedThroughTheHeap) {
             const Faktura& faktura = *senasteSkickadeFaktura(bok->skickadeFakturor);
             const auto skriv = [&] {
                 size_t pdf = 0;
+                std::vector<size_t> helVid;  // where the PDF was said to be whole
                 Fakturautskrift utskrift;
                 utskrift.pdf = [&](std::span<const uint8_t> bitar) { pdf += bitar.size(); };
+                utskrift.pdfHel = [&] { helVid.push_back(pdf); };
                 const uint64_t heap = testhjalp::allokeratUnder([&] { skrivFakturan(faktura, *bok, utskrift); });
+                EXPECT_EQ(helVid, std::vector<size_t>{pdf});
                 EXPECT_EQ(utskrift.fel, std::nullopt);
                 EXPECT_EQ(utskrift.utelämnadLogotyp, std::nullopt);
                 EXPECT_GT(pdf, n);
