@@ -13,8 +13,10 @@
 //   - `invoice_vs_entry`: --latestInvoice at most 4 times --latestEntry;
 //   - `*_12_to_48`: each job at most 6 times as long on the 48 MiB ledger
 //     as on the 12 MiB one (4 is linear).
-// The time of each is the median of its runs, each run the second of two
-// in a row (andraKörningen).
+// Each run is the second of two in a row (andraKörningen). A ratio is the
+// median of the iterations' own, each taken between runs made moments
+// apart, so a machine whose speed drifts during the benchmark moves both
+// sides of it alike; a time is the median of its runs.
 #include "Exempel/Exempelbokforing.h"
 #include "Exempel/Exempelbrevhuvud.h"
 #include "Fillagring.h"
@@ -56,6 +58,12 @@ const fs::path& arbetsmapp() {
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double medianKvot(const std::vector<double>& täljare, const std::vector<double>& nämnare) {
+    std::vector<double> kvoter;
+    for (size_t i = 0; i < std::min(täljare.size(), nämnare.size()); ++i) kvoter.push_back(täljare[i] / nämnare[i]);
+    return median(kvoter);
 }
 
 // Each command runs twice in a row and the second run is timed, `förbered`
@@ -119,16 +127,17 @@ void LetterheadJobs(benchmark::State& state) {
         state.SetIterationTime(median(tider["entry48"]));
     }
     const auto t = [&](const std::string& namn) { return median(tider[namn]); };
+    const auto kvot = [&](const std::string& a, const std::string& b) { return medianKvot(tider[a], tider[b]); };
     state.counters["decode_ms"] = t("decode") * 1000;
     state.counters["entry_ms"] = t("entry48") * 1000;
     state.counters["import_ms"] = t("import48") * 1000;
     state.counters["invoice_ms"] = t("invoice48") * 1000;
-    state.counters["entry_vs_decode"] = t("entry48") / t("decode");
+    state.counters["entry_vs_decode"] = kvot("entry48", "decode");
     state.counters["entry_peak_vs_value"] = toppVärde;
-    state.counters["import_vs_codec"] = t("import48") / t("codec");
-    state.counters["invoice_vs_entry"] = t("invoice48") / t("entry48");
+    state.counters["import_vs_codec"] = kvot("import48", "codec");
+    state.counters["invoice_vs_entry"] = kvot("invoice48", "entry48");
     for (const char* jobb : {"entry", "import", "invoice"})
-        state.counters[std::string(jobb) + "_12_to_48"] = t(jobb + std::string("48")) / t(jobb + std::string("12"));
+        state.counters[std::string(jobb) + "_12_to_48"] = kvot(jobb + std::string("48"), jobb + std::string("12"));
 }
 BENCHMARK(LetterheadJobs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
