@@ -64,13 +64,9 @@ void DecodingAhead::serveUntil(std::unique_lock<std::mutex>& lock, size_t keepFr
         // to wait: the thread then goes on while the reader reads. The
         // window grows only for what the reader waits for; a reader slower
         // than decoding once had it grow to hold all the thread ran ahead.
-        if (roomWanted_ > 0) {
-            const bool readerWaits = !done();
-            if (readerWaits) window_.makeRoom(keepFrom, roomWanted_);
-            if (readerWaits || window_.makeRoomAhead(keepFrom, roomWanted_)) {
-                roomWanted_ = 0;
-                changed_.notify_all();
-            }
+        if (roomWanted_ > 0 && window_.makeRoom(keepFrom, roomWanted_, /*mayGrow=*/!done())) {
+            roomWanted_ = 0;
+            changed_.notify_all();
         }
         if (done()) return;
         if (failure_) std::rethrow_exception(failure_);

@@ -31,23 +31,10 @@ void decodeBlock(BlockWalker& walker, OutputWindow out) {
     if (!walker.decode(out)) throw DamagedStream("a damaged block");
 }
 
-size_t DecodeWindow::keptFrom(size_t keepFrom) const {
-    const size_t end = this->end();
-    return std::max(std::min(keepFrom, end > maxHistory ? end - maxHistory : 0), start_);
-}
-
-bool DecodeWindow::makeRoomAhead(size_t keepFrom, size_t block) {
+bool DecodeWindow::makeRoom(size_t keepFrom, size_t block, bool mayGrow) {
     if (fits(block)) return true;
-    const size_t keep = keptFrom(keepFrom);
-    if (end() - keep + block > capacity_) return false;
-    makeRoom(keepFrom, block);
-    return true;
-}
-
-void DecodeWindow::makeRoom(size_t keepFrom, size_t block) {
-    if (fits(block)) return;
     const size_t end = this->end();
-    const size_t keep = keptFrom(keepFrom);
+    const size_t keep = std::max(std::min(keepFrom, end > maxHistory ? end - maxHistory : 0), start_);
     const size_t kept = end - keep;
     // What must stay and the block not fitting, they go into a buffer twice
     // their size, not one just large enough: a reader that keeps one large
@@ -55,6 +42,7 @@ void DecodeWindow::makeRoom(size_t keepFrom, size_t block) {
     // a block at a time copied all it held each time. Otherwise what stays
     // is moved down, so a window whose reader keeps little stays small.
     if (kept + block > capacity_) {
+        if (!mayGrow) return false;
         const size_t capacity = std::max(2 * (kept + block), usualWindow);
         auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity);
         if (kept > 0) std::memcpy(larger.get(), buffer_.get() + (keep - start_), kept);
@@ -66,6 +54,7 @@ void DecodeWindow::makeRoom(size_t keepFrom, size_t block) {
     moved_ += kept;
     start_ = keep;
     filled_ = kept;
+    return true;
 }
 
 }  // namespace lzfse

@@ -46,13 +46,10 @@ public:
     // needs nothing). Moves the bytes kept, so views into the window end.
     // A buffer too small grows to twice what it must hold, so each decoded
     // byte is moved or copied a few times at most, however much the reader
-    // keeps.
-    void makeRoom(size_t keepFrom, size_t block);
-    // For decoding ahead of a reader that has what it asked for: room is
-    // made by moving down only, never by growing, so how far decoding runs
-    // ahead is bounded by what the reader once asked for, not by how slowly
-    // it takes it. False when no room was made.
-    bool makeRoomAhead(size_t keepFrom, size_t block);
+    // keeps. Unless `mayGrow` (decoding ahead of a reader that has what it
+    // asked for, which must not run further ahead the slower the reader
+    // takes it), when it then makes no room and says so.
+    bool makeRoom(size_t keepFrom, size_t block, bool mayGrow = true);
     // Where a block of `block` bytes goes; its room must have been made.
     OutputWindow nextBlock(size_t block) const { return {buffer_.get(), filled_, filled_ + block}; }
     void added(size_t block) { filled_ += block; }
@@ -60,9 +57,6 @@ public:
     uint64_t moved() const { return moved_; }
 
 private:
-    // Where what is kept starts: the history and what the reader keeps.
-    size_t keptFrom(size_t keepFrom) const;
-
     std::unique_ptr<uint8_t[]> buffer_;
     size_t capacity_ = 0;
     size_t start_ = 0;   // stream offset of buffer_[0]

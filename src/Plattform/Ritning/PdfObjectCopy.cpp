@@ -3,9 +3,7 @@
 #include "Plattform/Ritning/PdfObjectBounds.h"
 #include "Plattform/Ritning/QpdfMemory.h"
 
-
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -176,7 +176,7 @@ TEST(LzfseDecodeWindow, MovesEachDecodedByteAFewTimesWhateverItsReaderKeeps) {
                 if (reader == keepsAnything) keepFrom += r.next() % (window.end() - keepFrom + 1);
                 const size_t block = 1 + r.next() % largestBlock;
                 // Decoding ahead first tries for room without growing.
-                if (r.next() % 2) window.makeRoomAhead(keepFrom, block);
+                if (r.next() % 2) window.makeRoom(keepFrom, block, /*mayGrow=*/false);
                 window.makeRoom(keepFrom, block);
                 const lzfse::OutputWindow out = window.nextBlock(block);
                 for (size_t i = 0; i < block; ++i) out.data[out.pos + i] = uint8_t((window.end() + i) % 251);
