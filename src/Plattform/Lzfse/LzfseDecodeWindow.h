@@ -46,9 +46,10 @@ public:
     // needs nothing). Moves the bytes kept, so views into the window end.
     // A buffer too small grows to twice what it must hold, so each decoded
     // byte is moved or copied a few times at most, however much the reader
-    // keeps. Unless `mayGrow` (decoding ahead of a reader that has what it
+    // keeps. Without `mayGrow` (decoding ahead of a reader that has what it
     // asked for, which must not run further ahead the slower the reader
-    // takes it), when it then makes no room and says so.
+    // takes it) a buffer too small stays as it is: no room is made, and
+    // false says so.
     bool makeRoom(size_t keepFrom, size_t block, bool mayGrow = true);
     // Where a block of `block` bytes goes; its room must have been made.
     OutputWindow nextBlock(size_t block) const { return {buffer_.get(), filled_, filled_ + block}; }
