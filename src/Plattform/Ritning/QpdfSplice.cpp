@@ -181,7 +181,11 @@ void spliced(const Written& written, QPDF& pdf, const qpdfmemory::Output& out) {
 
     uint8_t sum[MD5_DIGEST_SIZE];
     md5_digest(&digest, sizeof sum, sum);
-    const std::string seed = hex(sum) + " QPDF " + informationStrings(pdf);
+    // qpdf hashes its seed as a C string: up to its first NUL, which a
+    // UTF-16 information string (an author's name that is not ASCII)
+    // brings in.
+    std::string seed = hex(sum) + " QPDF " + informationStrings(pdf);
+    seed.resize(std::min(seed.size(), seed.find('\0')));
     md5_init(&digest);
     md5_update(&digest, seed.size(), reinterpret_cast<const uint8_t*>(seed.data()));
     md5_digest(&digest, sizeof sum, sum);

@@ -4,6 +4,7 @@
 #include "Plattform/Ritning/QpdfSplice.h"
 
 #include <gtest/gtest.h>
+#include <qpdf/QUtil.hh>
 
 #include <memory>
 #include <string>
@@ -39,7 +40,10 @@ std::string document(const std::vector<std::string>& data, bool withID, bool spl
     QPDF& pdf = *made;
     QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
     info.replaceKey("/Title", QPDFObjectHandle::newString("Invoice #1042"));
-    info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString("Åsa Öberg"));
+    // As cairo writes a text that is not ASCII: UTF-16, its NUL bytes
+    // among them.
+    info.replaceKey("/Author", QPDFObjectHandle::newString(QUtil::utf8_to_utf16("Åsa Öberg")));
+    info.replaceKey("/Subject", QPDFObjectHandle::newUnicodeString("Återbetalning"));
     info.replaceKey("/Pages", QPDFObjectHandle::newInteger(3));
     pdf.getTrailer().replaceKey("/Info", pdf.makeIndirectObject(info));
     QPDFObjectHandle all = QPDFObjectHandle::newArray();
