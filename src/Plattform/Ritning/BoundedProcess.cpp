@@ -17,9 +17,11 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <mutex>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -46,15 +48,34 @@ constexpr uint64_t sanitizerShare = sanitized ? 4 : 1;
 constexpr int sanitizerTimeShare = sanitized ? 2 : 1;
 
 // Reaps `pid` as waitpid does, adding the processor time it and the
-// children it waited for took to childMicroseconds.
-pid_t reaped(pid_t pid, int& status, int options) {
+// children it waited for took to childMicroseconds; its own is put in
+// `seconds`, where given.
+pid_t reaped(pid_t pid, int& status, int options, double* seconds = nullptr) {
     rusage usage{};
     const pid_t waited = wait4(pid, &status, options, &usage);
     if (waited == pid) {
         const auto microseconds = [](const timeval& t) { return uint64_t(t.tv_sec) * 1'000'000 + uint64_t(t.tv_usec); };
-        childMicroseconds += microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
+        const uint64_t own = microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
+        childMicroseconds += own;
+        if (seconds) *seconds = double(own) / 1e6;
     }
     return waited;
+}
+
+// The hard limit on `resource` this process was started with.
+rlim_t hardLimit(int resource) {
+    rlimit now{};
+    return getrlimit(resource, &now) == 0 ? now.rlim_max : RLIM_INFINITY;
+}
+
+// What a call that failed tells: "a memory file cannot be made (Operation
+// not permitted)", from what could not be done and the call's errno; memory
+// that cannot be had under an address space limit names that limit.
+std::string cannot(const char* what, int error) {
+    std::string why = std::string(what) + " (" + std::strerror(error) + ")";
+    if (const uint64_t space = softRunLimit(RunLimit::addressSpace); error == ENOMEM && space != UINT64_MAX)
+        why += ", under " + runLimitPhrase(RunLimit::addressSpace, space);
+    return why;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -72,17 +93,38 @@ bool writeAll(int fd, std::string_view bytes) {
 // is held to this many times that, against what escapes its count.
 constexpr uint64_t backstopShare = 4;
 
+// Sets a limit of the child's, or the one this process was started with
+// where that is lower: a hard limit cannot be raised. System calls only.
+void setAtMost(int resource, rlim_t soft, rlim_t hard) {
+    const rlim_t ceiling = hardLimit(resource);
+    const rlimit set{std::min(soft, ceiling), std::min(hard, ceiling)};
+    setrlimit(resource, &set);
+}
+
 // Sets the child's limits: no core file, its processor time, and its
-// address space `space` bytes. System calls only.
+// address space `space` bytes. Its processor limit ends it with SIGXCPU,
+// and its file size limit with SIGXFSZ, whatever this process does with
+// those signals (ignored or blocked, either survives fork and exec).
+// System calls only.
 void held(const boundedprocess::Limits& limits, uint64_t space) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     const auto seconds = rlim_t(boundedprocess::allowedSeconds(limits));
-    const rlimit cpu{seconds, seconds + 1};
-    setrlimit(RLIMIT_CPU, &cpu);
-    const rlimit most{rlim_t(space), rlim_t(space)};
-    setrlimit(RLIMIT_AS, &most);
+    setAtMost(RLIMIT_CPU, seconds, seconds + 1);
+    setAtMost(RLIMIT_AS, rlim_t(space), rlim_t(space));
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGXCPU, SIGXFSZ}) {
+        sigaction(signal, &byDefault, nullptr);
+        sigaddset(&ending, signal);
+    }
+    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
+
+// What a child of `run` exits with when an allocation failed.
+constexpr int outOfMemoryStatus = 2;
 
 // When the wall guard of a child started now passes.
 Clock::time_point wallGuard(const boundedprocess::Limits& limits) {
@@ -138,16 +180,15 @@ private:
     const uint64_t mapped = mappedNow();
     if (mapped == 0) _exit(1);
     held(limits, mapped + boundedprocess::allowedMemory(limits));
-    rlimit size{};
-    if (getrlimit(RLIMIT_FSIZE, &size) != 0) _exit(1);
-    size.rlim_cur = size.rlim_max = std::min<rlim_t>(size.rlim_max, rlim_t(limits.answer));
-    if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(1);
+    setAtMost(RLIMIT_FSIZE, rlim_t(limits.answer), rlim_t(limits.answer));
     try {
         AnswerFile file(answer);
         Gathered gathered(file);
         work(gathered);
         gathered.flush();
         _exit(0);
+    } catch (const std::bad_alloc&) {
+        _exit(outOfMemoryStatus);
     } catch (...) {
         _exit(1);
     }
@@ -185,18 +226,29 @@ private:
     std::chrono::microseconds step_{100};
 };
 
-// How the child ended, waited for until the wall guard: none when it was
-// killed then (one that stops or sleeps instead of exiting), or when it
-// was reaped by someone else.
-std::optional<int> waitedFor(pid_t pid, Clock::time_point deadline) {
+// How a child of `run` ended.
+struct Waited {
+    enum class How {
+        ended,   // with `status`, after `seconds` of processor time
+        late,    // killed at the wall guard
+        unseen,  // reaped by someone else
+    };
+    How how = How::unseen;
+    int status = 0;
+    double seconds = 0;
+};
+
+// How the child ended, waited for until the wall guard, when one that has
+// not ended (that stops or sleeps instead of exiting) is killed.
+Waited waitedFor(pid_t pid, Clock::time_point deadline) {
     EndAwaited end(pid);
     for (;;) {
-        int status = 0;
-        const pid_t waited = reaped(pid, status, WNOHANG);
-        if (waited == pid) return status;
+        Waited waited{Waited::How::ended};
+        const pid_t pidWaited = reaped(pid, waited.status, WNOHANG, &waited.seconds);
+        if (pidWaited == pid) return waited;
         // Reaped by someone else (a handler of SIGCHLD): how it ended is
         // not known, and its id may already be another process's.
-        if (waited < 0 && errno != EINTR) return std::nullopt;
+        if (pidWaited < 0 && errno != EINTR) return {};
         if (Clock::now() >= deadline) break;
         end.until(deadline);
     }
@@ -206,13 +258,45 @@ std::optional<int> waitedFor(pid_t pid, Clock::time_point deadline) {
     int status = 0;
     while (reaped(pid, status, 0) < 0 && errno == EINTR) {
     }
-    return std::nullopt;
+    return {Waited::How::late};
 }
 
-// Whether the child ended by exiting with status 0 before the wall guard.
-bool endedWell(pid_t pid, Clock::time_point deadline) {
-    const std::optional<int> status = waitedFor(pid, deadline);
-    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+// The processor time a child held to `limits` gets: its own, or less
+// where this process was started with less.
+double processorSeconds(const boundedprocess::Limits& limits) {
+    return double(std::min(uint64_t(boundedprocess::allowedSeconds(limits)), hardRunLimit(RunLimit::processorTime)));
+}
+
+// Why a child of `run` that did not exit with status 0 gave no answer.
+boundedprocess::Failure failureOf(const Waited& waited, const boundedprocess::Limits& limits) {
+    using Why = boundedprocess::Failure::Why;
+    const auto failure = [&](Why why, std::optional<RunLimit> limit = std::nullopt) {
+        boundedprocess::Failure f{.why = why};
+        if (limit) f.callersLimit = boundedprocess::callersLimit(*limit, limits);
+        return f;
+    };
+    if (waited.how == Waited::How::late) return failure(Why::late);
+    if (waited.how == Waited::How::unseen) return failure(Why::failed);
+    const int status = waited.status;
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status) == outOfMemoryStatus ? failure(Why::outOfMemory, RunLimit::addressSpace)
+                                                        : failure(Why::failed);
+    switch (WTERMSIG(status)) {
+        case SIGXFSZ: return failure(Why::answerTooLong, RunLimit::fileSize);
+        case SIGXCPU: return failure(Why::outOfTime, RunLimit::processorTime);
+        // SIGKILL comes at the hard processor limit, which equals the soft
+        // one where this process was started with a lower limit; the
+        // out-of-memory killer sends it at any time. The time counted
+        // exactly may fall short of the limit counted in ticks.
+        case SIGKILL:
+            if (waited.seconds >= 0.9 * processorSeconds(limits))
+                return failure(Why::outOfTime, RunLimit::processorTime);
+            return failure(Why::killed);
+        // The C++ runtime aborts on an allocation that fails where nothing
+        // may throw.
+        case SIGABRT: return failure(Why::outOfMemory, RunLimit::addressSpace);
+        default: return failure(Why::failed);
+    }
 }
 
 // How a program that leads its own process group ended, waited for until
@@ -249,27 +333,28 @@ std::optional<boundedprocess::Ending> groupWaitedFor(pid_t pid, Clock::time_poin
 // A program started with SIGCHLD ignored (the setting survives exec), or
 // that asked for its children not to be kept once they end
 // (SA_NOCLDWAIT), has them reaped unseen, and how one ended is never
-// known: while a child runs, that is undone. A handler of its own stays in
-// place; anything else about SIGCHLD is left as it is.
+// known: while any child runs, that is undone. The children overlap (a
+// judge started while a page is copied outlives the copy), so the setting
+// is changed by the first to start and put back by the last to be waited
+// for, whatever order they end in. A handler of its own stays in place;
+// anything else about SIGCHLD is left as it is.
 class ChildrenAwaited {
 public:
     ChildrenAwaited() {
-        struct sigaction now {};
-        if (sigaction(SIGCHLD, nullptr, &now) != 0) return;
-        const bool ignored = !(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_IGN;
-        if (!ignored && !(now.sa_flags & SA_NOCLDWAIT)) {
-            awaited_ = true;
-            return;
+        const std::lock_guard lock(mutex);
+        if (holders == 0) {
+            changed = false;
+            awaitable = takeOver();
         }
-        struct sigaction kept = now;
-        kept.sa_flags &= ~SA_NOCLDWAIT;
-        if (ignored) kept.sa_handler = SIG_DFL;
-        if (sigaction(SIGCHLD, &kept, nullptr) != 0) return;
-        before_ = now;
-        changed_ = awaited_ = true;
+        if (awaitable) {
+            ++holders;
+            awaited_ = true;
+        }
     }
     ~ChildrenAwaited() {
-        if (changed_) sigaction(SIGCHLD, &before_, nullptr);
+        if (!awaited_) return;
+        const std::lock_guard lock(mutex);
+        if (--holders == 0 && changed) sigaction(SIGCHLD, &before, nullptr);
     }
     ChildrenAwaited(const ChildrenAwaited&) = delete;
     ChildrenAwaited& operator=(const ChildrenAwaited&) = delete;
@@ -278,8 +363,25 @@ public:
     bool awaited() const { return awaited_; }
 
 private:
-    struct sigaction before_ {};
-    bool changed_ = false;
+    // Whether children are kept for waiting, SIGCHLD changed so if need be.
+    static bool takeOver() {
+        struct sigaction now {};
+        if (sigaction(SIGCHLD, nullptr, &now) != 0) return false;
+        const bool ignored = !(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_IGN;
+        if (!ignored && !(now.sa_flags & SA_NOCLDWAIT)) return true;
+        struct sigaction kept = now;
+        kept.sa_flags &= ~SA_NOCLDWAIT;
+        if (ignored) kept.sa_handler = SIG_DFL;
+        if (sigaction(SIGCHLD, &kept, nullptr) != 0) return false;
+        before = now;
+        changed = true;
+        return true;
+    }
+
+    static inline std::mutex mutex;
+    static inline int holders = 0;  // children started and not yet waited for
+    static inline bool awaitable = false, changed = false;
+    static inline struct sigaction before {};
     bool awaited_ = false;
 };
 
@@ -302,9 +404,12 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
                                                                const boundedprocess::Limits& limits,
                                                                int fourth = -1) {
     using boundedprocess::StartedProgram;
-    if (inThisProcess) return std::make_unique<StartedProgram>();
+    const auto notStarted = [](const char* what, int error = errno) {
+        return std::make_unique<StartedProgram>(cannot(what, error));
+    };
+    if (inThisProcess) return std::make_unique<StartedProgram>("work runs in this process");
     auto children = std::make_unique<ChildrenAwaited>();
-    if (!children->awaited()) return std::make_unique<StartedProgram>();
+    if (!children->awaited()) return notStarted("how a child ends cannot be learnt");
     // Everything the child needs is made before the fork: between the fork
     // and the exec it makes system calls alone.
     std::vector<std::string> words = {name};
@@ -312,12 +417,14 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    if (lseek(in, 0, SEEK_SET) != 0) return std::make_unique<StartedProgram>();
+    if (lseek(in, 0, SEEK_SET) != 0) return notStarted("its input cannot be read from its start");
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return notStarted("/dev/null cannot be opened");
     const uint64_t mapped = mappedNow();
-    if (nowhere < 0 || mapped == 0) {
-        if (nowhere >= 0) close(nowhere);
-        return std::make_unique<StartedProgram>();
+    if (mapped == 0) {
+        const int error = errno;
+        close(nowhere);
+        return notStarted("the memory this process maps cannot be read", error);
     }
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
@@ -359,8 +466,9 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
         else execveat(program, "", argv.data(), environ, AT_EMPTY_PATH);
         _exit(127);
     }
+    const int error = errno;
     close(nowhere);
-    if (pid < 0) return std::make_unique<StartedProgram>();
+    if (pid < 0) return notStarted("a process cannot be made", error);
     // Its group is made here too, so that it is there to kill at once.
     setpgid(pid, pid);
     ++started;
@@ -374,19 +482,23 @@ std::unique_ptr<boundedprocess::StartedProgram> programStartedOnCopy(int file, c
                                                                      const std::vector<std::string>& arguments,
                                                                      std::string_view input,
                                                                      const boundedprocess::Limits& limits) {
-    if (inThisProcess) return std::make_unique<boundedprocess::StartedProgram>();
+    using boundedprocess::StartedProgram;
+    if (inThisProcess) return std::make_unique<StartedProgram>("work runs in this process");
     const int in = memfd_create("input", MFD_CLOEXEC);
-    if (in < 0) return std::make_unique<boundedprocess::StartedProgram>();
-    auto program = writeAll(in, input) ? programStarted(file, name, arguments, in, limits)
-                                       : std::make_unique<boundedprocess::StartedProgram>();
+    if (in < 0) return std::make_unique<StartedProgram>(cannot("a memory file cannot be made", errno));
+    auto program = writeAll(in, input)
+                       ? programStarted(file, name, arguments, in, limits)
+                       : std::make_unique<StartedProgram>(cannot("the file it reads cannot be written", errno));
     close(in);
     return program;
 }
 
-// An answer written whole, its trailer split off: none when it is longer
-// than the limit or shorter than the trailer.
-std::optional<boundedprocess::Answer> split(std::string written, const boundedprocess::Limits& limits, size_t trailer) {
-    if (written.size() > limits.answer || written.size() < trailer) return std::nullopt;
+// An answer written whole, its trailer split off: a failure when it is
+// longer than the limit or shorter than the trailer.
+boundedprocess::Outcome split(std::string written, const boundedprocess::Limits& limits, size_t trailer) {
+    using Why = boundedprocess::Failure::Why;
+    if (written.size() > limits.answer) return boundedprocess::Failure{.why = Why::answerTooLong};
+    if (written.size() < trailer) return boundedprocess::Failure{.why = Why::failed};
     boundedprocess::Answer answer;
     answer.trailer = written.substr(written.size() - trailer);
     written.resize(written.size() - trailer);
@@ -395,21 +507,31 @@ std::optional<boundedprocess::Answer> split(std::string written, const boundedpr
 }
 
 // The answer the child left in `file` (taken over), its trailer split off.
-std::optional<boundedprocess::Answer> left(int file, const boundedprocess::Limits& limits, size_t trailer) {
-    struct stat st {};
-    if (fstat(file, &st) != 0 || uint64_t(st.st_size) > limits.answer || uint64_t(st.st_size) < trailer) {
+boundedprocess::Outcome left(int file, const boundedprocess::Limits& limits, size_t trailer) {
+    using Why = boundedprocess::Failure::Why;
+    const auto notTaken = [file](const char* what, int error) {
         close(file);
-        return std::nullopt;
+        return boundedprocess::Failure{.why = Why::notRun, .cause = cannot(what, error)};
+    };
+    struct stat st {};
+    if (fstat(file, &st) != 0) return notTaken("the file it wrote cannot be looked at", errno);
+    // The file size limit ends a child that writes more.
+    if (uint64_t(st.st_size) > limits.answer) {
+        close(file);
+        return boundedprocess::Failure{.why = Why::answerTooLong};
+    }
+    if (uint64_t(st.st_size) < trailer) {
+        close(file);
+        return boundedprocess::Failure{.why = Why::failed};
     }
     const size_t body = size_t(st.st_size) - trailer;
     boundedprocess::Answer answer;
     answer.trailer.resize(trailer);
-    if (trailer > 0 && pread(file, answer.trailer.data(), trailer, off_t(body)) != ssize_t(trailer)) {
-        close(file);
-        return std::nullopt;
-    }
+    if (trailer > 0 && pread(file, answer.trailer.data(), trailer, off_t(body)) != ssize_t(trailer))
+        return notTaken("the file it wrote cannot be read", errno);
     answer.body = SharedBytes::sealed(file, body);
-    if (!answer.body) return std::nullopt;
+    if (!answer.body)
+        return boundedprocess::Failure{.why = Why::notRun, .cause = cannot("the file it wrote cannot be mapped", errno)};
     return answer;
 }
 
@@ -423,31 +545,36 @@ public:
 
 }  // namespace
 
-std::optional<boundedprocess::Answer> boundedprocess::run(const std::function<void(ByteSink&)>& work,
-                                                          const Limits& limits, size_t trailer,
-                                                          const std::function<void(int answer)>& meanwhile) {
+boundedprocess::Outcome boundedprocess::run(const std::function<void(ByteSink&)>& work, const Limits& limits,
+                                             size_t trailer, const std::function<void(int answer)>& meanwhile) {
     if (inThisProcess) {
         try {
             StringSink sink;
             work(sink);
             return split(std::move(sink.text), limits, trailer);
+        } catch (const std::bad_alloc&) {
+            return Failure{.why = Failure::Why::outOfMemory};
         } catch (...) {
-            return std::nullopt;
+            return Failure{.why = Failure::Why::failed};
         }
     }
+    const auto notRun = [](const char* what, int error = errno) {
+        return Failure{.why = Failure::Why::notRun, .cause = cannot(what, error)};
+    };
     const ChildrenAwaited children;
-    if (!children.awaited()) return std::nullopt;
+    if (!children.awaited()) return notRun("how a child ends cannot be learnt");
     // Processor time is the limit; a child that waits instead of working
     // is not waited for past the wall guard.
     const Clock::time_point deadline = wallGuard(limits);
     const int file = memfd_create("answer", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (file < 0) return std::nullopt;
+    if (file < 0) return notRun("a memory file cannot be made");
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) child(file, parent, work, limits);
     if (pid < 0) {
+        const int error = errno;
         close(file);
-        return std::nullopt;
+        return notRun("a process cannot be made", error);
     }
     ++started;
     if (meanwhile) {
@@ -459,14 +586,17 @@ std::optional<boundedprocess::Answer> boundedprocess::run(const std::function<vo
     }
     // A child that has not said it finished well may have written a
     // partial answer.
-    if (!endedWell(pid, deadline)) {
+    const Waited waited = waitedFor(pid, deadline);
+    if (waited.how != Waited::How::ended || !WIFEXITED(waited.status) || WEXITSTATUS(waited.status) != 0) {
         close(file);
-        return std::nullopt;
+        return failureOf(waited, limits);
     }
     return left(file, limits, trailer);
 }
 
 boundedprocess::StartedProgram::StartedProgram(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+boundedprocess::StartedProgram::StartedProgram(std::string cause) : cause_(std::move(cause)) {}
 
 boundedprocess::StartedProgram::~StartedProgram() {
     // Not waited for: its verdict is not wanted, and it is not left to run.
@@ -474,7 +604,7 @@ boundedprocess::StartedProgram::~StartedProgram() {
 }
 
 boundedprocess::Ending boundedprocess::StartedProgram::ending() {
-    if (!state_) return {};
+    if (!state_) return {.how = Ending::How::notStarted, .cause = cause_};
     const std::optional<Ending> ending = groupWaitedFor(state_->pid, state_->deadline);
     state_.reset();
     // Killed at the wall guard, or (when the program's own handler of
@@ -512,6 +642,17 @@ boundedprocess::Ending boundedprocess::runProgram(int program, const std::string
                                                   const std::vector<std::string>& arguments, const SharedBytes& input,
                                                   const Limits& limits) {
     return startProgram(program, name, arguments, input, limits)->ending();
+}
+
+std::optional<std::string> boundedprocess::callersLimit(RunLimit limit, const Limits& limits) {
+    const uint64_t most = hardRunLimit(limit);
+    // The child's own: for memory what it maps as it starts (this
+    // process's mappings) and what it may take beyond.
+    const uint64_t own = limit == RunLimit::fileSize        ? limits.answer
+                         : limit == RunLimit::processorTime ? uint64_t(allowedSeconds(limits))
+                                                            : mappedNow() + allowedMemory(limits);
+    if (most >= own) return std::nullopt;
+    return runLimitPhrase(limit, most);
 }
 
 uint64_t boundedprocess::allowedMemory(const Limits& limits) { return limits.memory * sanitizerShare; }

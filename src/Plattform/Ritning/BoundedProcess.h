@@ -5,6 +5,7 @@
 // goes on with the answer "none". The child runs a function of this
 // program, or another program started in it.
 #include "Plattform/Bytes.h"
+#include "Plattform/RunLimits.h"
 #include "Plattform/Ritning/SharedBytes.h"
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace boundedprocess {
@@ -43,16 +45,44 @@ struct Answer {
     std::string trailer;
 };
 
+// The limit this run was started with on what `limits` hold as well (its
+// file size limit on the answer, its address space on the memory), where
+// it holds a child tighter than `limits` would: runLimitPhrase's phrase.
+// None where `limits` bind first: then what the child passed is its own.
+std::optional<std::string> callersLimit(RunLimit limit, const Limits& limits);
+
+// Why a child gave no answer: the work it was given, or the road to it.
+struct Failure {
+    enum class Why {
+        notRun,       // it could not be started, or its answer taken: `cause` says why
+        answerTooLong,  // it wrote more than the answer limit
+        outOfTime,    // its processor time ran out
+        outOfMemory,  // an allocation failed
+        late,         // it had not ended when the wall guard passed
+        killed,       // it was killed from outside (the out-of-memory killer)
+        failed,       // it threw, or ended by another signal
+    };
+    Why why = Why::failed;
+    // What could not be done and the system's reason, for notRun: "a
+    // memory file cannot be made (Operation not permitted)".
+    std::string cause;
+    // The caller's limit it ran into, where that was tighter than its own
+    // (callersLimit).
+    std::optional<std::string> callersLimit;
+};
+
+using Outcome = std::variant<Answer, Failure>;
+
 // What `work` writes into the sink it is given, computed in a child
 // process. The child writes straight into a memory file, which can grow no
 // longer than the answer limit, and this process maps it once the child
-// has ended: an answer of any size is copied nowhere on its way back. None
-// when the child throws, is ended by a signal, passes a limit, leaves
-// fewer than `trailer` bytes, or cannot be started.
+// has ended: an answer of any size is copied nowhere on its way back. A
+// failure when the child throws, is ended by a signal, passes a limit,
+// leaves fewer than `trailer` bytes, or cannot be started.
 // `meanwhile` is given the memory file the child writes into, once the
 // child is started, and runs while it works.
-std::optional<Answer> run(const std::function<void(ByteSink&)>& work, const Limits& limits, size_t trailer = 0,
-                          const std::function<void(int answer)>& meanwhile = {});
+Outcome run(const std::function<void(ByteSink&)>& work, const Limits& limits, size_t trailer = 0,
+            const std::function<void(int answer)>& meanwhile = {});
 
 // How a program run in a child ended.
 struct Ending {
@@ -60,10 +90,11 @@ struct Ending {
         exited,      // with `code` as its status
         signalled,   // by signal `code` (SIGXCPU: its processor time ran out)
         late,        // killed when the wall guard (wallGuardSeconds) passed
-        notStarted,  // no child could be made
+        notStarted,  // no child could be made: `cause` says why
     };
     How how = How::notStarted;
     int code = 0;
+    std::string cause;
 };
 
 // Runs `program` (a path) with `arguments` in a child held to `limits`
@@ -94,8 +125,9 @@ Ending runProgram(int program, const std::string& name, const std::vector<std::s
 class StartedProgram {
 public:
     struct State;
-    // None: it never started.
-    explicit StartedProgram(std::unique_ptr<State> state = nullptr);
+    // One that never started, and why.
+    explicit StartedProgram(std::string cause);
+    explicit StartedProgram(std::unique_ptr<State> state);
     // One never waited for is killed then, its group with it.
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
@@ -106,6 +138,7 @@ public:
 
 private:
     std::unique_ptr<State> state_;
+    std::string cause_;
 };
 std::unique_ptr<StartedProgram> startProgram(int program, const std::string& name,
                                              const std::vector<std::string>& arguments, const SharedBytes& input,

@@ -89,15 +89,23 @@ double pdfdrawing::largestScaleIn(Size page, std::span<const Size> frames) {
 
 namespace {
 
-// What the judge's ending says of the page.
+// What the judge's ending says of the page. Where this run was started
+// with a limit tighter than the judge's own, it is that limit the drawing
+// passed, and the page is not to blame.
 std::optional<std::string> verdict(const boundedprocess::Ending& end, const boundedprocess::Limits& limits) {
     using How = boundedprocess::Ending::How;
-    const std::string slow = "drawing it takes more than " + seconds(limits.seconds) + " of processor time",
-                      large = "drawing it takes more than " + std::to_string(limits.memory >> 20) +
-                              " MiB of memory (smaller images in it, or fewer transparency effects, would take less)",
+    const std::optional<std::string> callersTime = boundedprocess::callersLimit(RunLimit::processorTime, limits),
+                                     callersMemory = boundedprocess::callersLimit(RunLimit::addressSpace, limits);
+    const std::string slow = callersTime ? "drawing it takes more than " + *callersTime
+                                         : "drawing it takes more than " + seconds(limits.seconds) + " of processor time",
+                      large = callersMemory ? "drawing it takes more memory than " + *callersMemory + " leaves"
+                                            : "drawing it takes more than " + std::to_string(limits.memory >> 20) +
+                                                  " MiB of memory (smaller images in it, or fewer transparency "
+                                                  "effects, would take less)",
                       killed = "drawing it was killed from outside before it finished";
     switch (end.how) {
-        case How::notStarted: return "no process could be started to draw it";
+        case How::notStarted:
+            return "no process could be started to draw it" + (end.cause.empty() ? "" : ": " + end.cause);
         case How::late:
             return "drawing it had not ended after " + seconds(boundedprocess::wallGuardSeconds(limits)) +
                    " (it stalls, or the machine is too busy)";

@@ -60,6 +60,33 @@ std::optional<std::string> why(Outcome outcome) {
     return std::nullopt;
 }
 
+// Why the child that copies the page gave no copy: its own limits, which
+// the file passed, or what kept it from its work (a sandbox, a limit this
+// run was started with), which no file is to blame for.
+std::string notRead(const boundedprocess::Failure& failure) {
+    using Why = boundedprocess::Failure::Why;
+    const std::string ours = "reading it takes more than " + std::to_string(childLimits.memory >> 20) + " MiB or " +
+                             std::to_string(childLimits.seconds) + " seconds";
+    switch (failure.why) {
+        case Why::notRun: return "it cannot be read here: " + failure.cause;
+        case Why::answerTooLong:
+            if (failure.callersLimit) return "its copy in the invoice would be larger than " + *failure.callersLimit;
+            return *why(Outcome::copyTooLarge);
+        case Why::outOfTime:
+            if (failure.callersLimit) return "reading it takes more than " + *failure.callersLimit;
+            return ours;
+        case Why::outOfMemory:
+            if (failure.callersLimit) return "reading it takes more memory than " + *failure.callersLimit + " leaves";
+            return ours;
+        case Why::late:
+            return "reading it had not ended after " + std::to_string(boundedprocess::wallGuardSeconds(childLimits)) +
+                   " seconds (it stalls, or the machine is too busy)";
+        case Why::killed: return "reading it was killed from outside before it finished";
+        case Why::failed: break;
+    }
+    return ours;
+}
+
 }  // namespace
 
 bool looksLikePdf(std::span<const uint8_t> bytes) {
@@ -82,7 +109,7 @@ PdfFirstPage::Read PdfFirstPage::read(std::span<const uint8_t> bytes, Source sou
     } else {
         boundedprocess::Limits limits = childLimits;
         limits.answer = bytes.size() + pdfbounds::mostGrowth + trailerSize;
-        const std::optional<boundedprocess::Answer> a = boundedprocess::run(
+        const boundedprocess::Outcome outcome = boundedprocess::run(
             [&](ByteSink& out) {
                 const pdfpagecopy::Copy made =
                     pdfpagecopy::ofPageOne(bytes.data(), bytes.size(), [&](const unsigned char* b, size_t n) {
@@ -92,11 +119,11 @@ PdfFirstPage::Read PdfFirstPage::read(std::span<const uint8_t> bytes, Source sou
                 out.write({reinterpret_cast<const uint8_t*>(t.data()), t.size()});
             },
             limits, trailerSize, whileCopied);
-        if (a) copy = fromTrailer(a->trailer), pdf = a->body;
-        if (!copy)
-            return {.page = nullptr,
-                    .refusal = "reading it takes more than " + std::to_string(childLimits.memory >> 20) + " MiB or " +
-                               std::to_string(childLimits.seconds) + " seconds"};
+        if (const auto* failure = std::get_if<boundedprocess::Failure>(&outcome))
+            return {.page = nullptr, .refusal = notRead(*failure)};
+        const auto& answer = std::get<boundedprocess::Answer>(outcome);
+        copy = fromTrailer(answer.trailer), pdf = answer.body;
+        if (!copy) return {.page = nullptr, .refusal = notRead({})};
     }
     if (copy->outcome != Outcome::copied) return {.page = nullptr, .refusal = why(copy->outcome)};
     std::shared_ptr<PdfFirstPage> page(new PdfFirstPage);

@@ -3,11 +3,15 @@
 // time, a long answer) gives none while this process goes on.
 #include "Plattform/Ritning/BoundedProcess.h"
 
+#include "Barnprov.h"
+#include "Plattform/AddressSpace.h"
 #include "Tidsbundna.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,17 +29,34 @@ namespace {
 
 constexpr boundedprocess::Limits limits{.memory = 64 << 20, .seconds = 1, .answer = 4 << 20};
 
-// The answer of work that gives it whole, read back whole.
-std::optional<std::string> answerOf(const std::function<std::string()>& work,
-                                    const boundedprocess::Limits& held = limits) {
-    const auto answer = boundedprocess::run(
+using Why = boundedprocess::Failure::Why;
+
+// What work that gives its answer whole comes back as.
+boundedprocess::Outcome outcomeOf(const std::function<std::string()>& work,
+                                  const boundedprocess::Limits& held = limits) {
+    return boundedprocess::run(
         [&](ByteSink& out) {
             const std::string text = work();
             out.write({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
         },
         held);
+}
+
+// Its answer, read back whole.
+std::optional<std::string> answerOf(const std::function<std::string()>& work,
+                                    const boundedprocess::Limits& held = limits) {
+    const auto outcome = outcomeOf(work, held);
+    const auto* answer = std::get_if<boundedprocess::Answer>(&outcome);
     if (!answer) return std::nullopt;
     return std::string(answer->body->text());
+}
+
+// Why it gave none; none when it answered.
+std::optional<boundedprocess::Failure> failureOf(const std::function<std::string()>& work,
+                                                 const boundedprocess::Limits& held = limits) {
+    const auto outcome = outcomeOf(work, held);
+    if (const auto* failure = std::get_if<boundedprocess::Failure>(&outcome)) return *failure;
+    return std::nullopt;
 }
 
 // Whether the process has ended (a zombie has), waiting up to ten seconds.
@@ -97,44 +118,84 @@ TEST_F(BoundedProcess, TheChildsAnswerComesBackWholeAndItsChangesStayThere) {
     EXPECT_EQ(answerOf([] { return std::string(); }, limits), "");
 
     // It comes back in the file the child wrote, sealed, its trailer apart.
-    const auto split = boundedprocess::run(
+    const auto outcome = boundedprocess::run(
         [&](ByteSink& out) {
             out.write({reinterpret_cast<const uint8_t*>(large.data()), large.size()});
             out.write({reinterpret_cast<const uint8_t*>("slut"), 4});
         },
         limits, 4);
+    const auto* split = std::get_if<boundedprocess::Answer>(&outcome);
     ASSERT_TRUE(split);
     EXPECT_EQ(split->trailer, "slut");
     EXPECT_TRUE(split->body->text() == large);
     ASSERT_GE(split->body->file(), 0);
     EXPECT_EQ(write(split->body->file(), "x", 1), -1);
-    EXPECT_FALSE(boundedprocess::run([](ByteSink& out) { out.write({reinterpret_cast<const uint8_t*>("ab"), 2}); },
-                                     limits, 4));
+    EXPECT_TRUE(std::holds_alternative<boundedprocess::Failure>(boundedprocess::run(
+        [](ByteSink& out) { out.write({reinterpret_cast<const uint8_t*>("ab"), 2}); }, limits, 4)));
 }
 
-TEST_F(BoundedProcess, AChildThatFailsOrPassesALimitGivesNone) {
-    EXPECT_FALSE(answerOf([]() -> std::string { throw std::runtime_error("no"); }, limits));
-    EXPECT_FALSE(answerOf([]() -> std::string { std::abort(); }, limits));
-    // Memory beyond the limit: the allocation fails in the child (kept
-    // where the compiler cannot leave it out).
-    EXPECT_FALSE(answerOf(
-        [] {
-            static char* volatile kept;
-            kept = new char[size_t(1) << 30];
-            std::memset(kept, 1, size_t(1) << 30);
-            return std::string(1, kept[size_t(1) << 29]);
-        },
-        limits));
-    // Processor time beyond the limit.
-    EXPECT_FALSE(answerOf(
-        [] {
-            volatile uint64_t n = 0;
-            for (;;) n = n + 1;
-            return std::string();
-        },
-        limits));
-    // An answer longer than allowed.
-    EXPECT_FALSE(answerOf([] { return std::string(limits.answer + 1, 'x'); }, limits));
+// Whatever breaks the child gives no answer, and says what broke it: its
+// own limits, or, where this run was started with tighter ones (and
+// ignores or blocks the signals they send, as a caller may), those, named.
+// What keeps the child from starting is named with the system's reason.
+TEST_F(BoundedProcess, AChildThatFailsOrPassesALimitSaysWhich) {
+    constexpr boundedprocess::Limits held{.memory = 64 << 20, .seconds = 2, .answer = 4 << 20};
+    const struct {
+        std::function<std::string()> work;
+        Why why;
+        // The caller's limit named, as far as it is known before the run.
+        std::string callers;
+    } cases[] = {
+        {[]() -> std::string { throw std::runtime_error("no"); }, Why::failed, "-"},
+        // Memory beyond the limit: the allocation fails in the child (kept
+        // where the compiler cannot leave it out).
+        {[] {
+             static char* volatile kept;
+             kept = new char[size_t(1) << 30];
+             std::memset(kept, 1, size_t(1) << 30);
+             return std::string(1, kept[size_t(1) << 29]);
+         },
+         Why::outOfMemory, "this run's address space limit of "},
+        {[] {
+             volatile uint64_t n = 0;
+             for (;;) n = n + 1;
+             return std::string();
+         },
+         Why::outOfTime, "this run's processor time limit of 1 second (ulimit -t)"},
+        {[] { return std::string(held.answer + 1, 'x'); }, Why::answerTooLong,
+         "this run's file size limit of 1048576 bytes (ulimit -f)"},
+    };
+    const auto described = [](const std::optional<boundedprocess::Failure>& f) {
+        return f ? std::to_string(int(f->why)) + " " + f->callersLimit.value_or("-") : std::string("answered");
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(described(failureOf(c.work, held)), std::to_string(int(c.why)) + " -");
+        const std::string underCallers = testhjalp::iBarn([&] {
+            for (const int signal : {SIGXCPU, SIGXFSZ}) std::signal(signal, SIG_IGN);
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            sigaddset(&blocked, SIGXFSZ);
+            sigprocmask(SIG_BLOCK, &blocked, nullptr);
+            const rlimit fileSize{1 << 20, 1 << 20}, processor{1, 1},
+                space{rlim_t(mappedNow() + (32 << 20)), rlim_t(mappedNow() + (32 << 20))};
+            if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0 || setrlimit(RLIMIT_CPU, &processor) != 0 ||
+                setrlimit(RLIMIT_AS, &space) != 0)
+                return std::string("no limits");
+            return described(failureOf(c.work, held));
+        });
+        EXPECT_TRUE(underCallers.starts_with(std::to_string(int(c.why)) + " " + c.callers)) << underCallers;
+    }
+    // A sandbox that refuses memory files or processes.
+    for (const auto& [call, cause] : {std::pair{long(__NR_memfd_create), "a memory file cannot be made"},
+                                      std::pair{long(__NR_clone), "a process cannot be made"}}) {
+        const std::string refused = testhjalp::iBarn([&, call = call] {
+            if (!testhjalp::vägraAnrop(call, EPERM)) return std::string("no filter");
+            const auto f = failureOf([] { return std::string("svar"); }, held);
+            return f && f->why == Why::notRun ? f->cause : described(f);
+        });
+        if (refused == "no filter") GTEST_SKIP() << "no seccomp filter can be put in here";
+        EXPECT_EQ(refused, std::string(cause) + " (" + std::strerror(EPERM) + ")");
+    }
 }
 
 // A program started with SIGCHLD ignored (the disposition survives exec)
@@ -148,11 +209,27 @@ TEST_F(BoundedProcess, AProgramThatIgnoresItsChildrenStillLearnsHowTheyEnded) {
     const auto good = answerOf([] { return std::string("svar"); }, limits);
     const auto failed = answerOf([]() -> std::string { throw std::runtime_error("no"); }, limits);
     const auto aborted = answerOf([]() -> std::string { std::abort(); }, limits);
+    // A program started while a child works, as a judge is while its page
+    // is copied, outlives that child and is still waited for.
+    const int sh = open("/bin/sh", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(sh, 0);
+    std::unique_ptr<boundedprocess::StartedProgram> outliving;
+    const auto copied = boundedprocess::run(
+        [](ByteSink&) {}, limits, 0, [&](int) {
+            outliving = boundedprocess::startProgram(sh, "sh", {"-c", "sleep 0.2; exit 5"},
+                                                     *SharedBytes::held(""), limits);
+        });
+    close(sh);
+    ASSERT_TRUE(std::holds_alternative<boundedprocess::Answer>(copied));
+    ASSERT_TRUE(outliving);
+    const boundedprocess::Ending ended = outliving->ending();
     struct sigaction after {};
     sigaction(SIGCHLD, &before, &after);
     EXPECT_EQ(good, std::optional<std::string>("svar"));
     EXPECT_FALSE(failed);
     EXPECT_FALSE(aborted);
+    EXPECT_EQ(ended.how, boundedprocess::Ending::How::exited);
+    EXPECT_EQ(ended.code, 5);
     EXPECT_EQ(after.sa_handler, SIG_IGN);  // as the program had it
 }
 

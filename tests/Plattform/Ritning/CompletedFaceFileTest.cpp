@@ -7,23 +7,18 @@
 #include "Plattform/Ritning/CompletedFaceFile.h"
 #include "Plattform/Ritning/FontConfiguration.h"
 #include "Plattform/Filer.h"
+#include "Barnprov.h"
 #include "Programkorning.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -47,46 +42,6 @@ std::string vägran(const std::string& fil, const fonts::CompletedFace& face) {
 const fonts::CompletedFace& face = fonts::completedFaces.front();
 
 Bytes byggd() { return readWholeFile(std::string(KONTOBOK_FACES) + "/" + std::string(face.file)); }
-
-// What `prov` returns (or the message it throws), run in a child, where
-// the limits it sets, the calls it forbids and the copy it makes stay.
-// Its one thread takes no lock, which another thread may have held.
-std::string iBarn(const std::function<std::string()>& prov) {
-    int rör[2];
-    if (pipe(rör) != 0) return "no pipe";
-    const pid_t barn = fork();
-    if (barn == 0) {
-        std::string svar;
-        try {
-            svar = prov();
-        } catch (const std::exception& e) {
-            svar = e.what();
-        }
-        // Up to PIPE_BUF bytes, one write arrives whole.
-        _exit(write(rör[1], svar.data(), std::min<size_t>(svar.size(), PIPE_BUF)) < 0);
-    }
-    close(rör[1]);
-    int status = 0;
-    waitpid(barn, &status, 0);
-    char svar[PIPE_BUF];
-    const ssize_t n = read(rör[0], svar, sizeof svar);
-    close(rör[0]);
-    return WIFEXITED(status) ? std::string(svar, static_cast<size_t>(std::max<ssize_t>(n, 0))) : "the child died";
-}
-
-// Every later memfd_create of this process fails with `fel`, as under a
-// sandbox that refuses memory files; false where no filter can be put in.
-// The process makes only its own architecture's calls.
-bool utanMinnesfiler(int fel) {
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_memfd_create, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(fel)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
 
 TEST_F(CompletedFaceFile, OnlyTheFileTheBuildMadeIsReadAndItsCopyCannotChange) {
     std::lock_guard lock(fonts::fontLock());
@@ -171,7 +126,7 @@ TEST_F(CompletedFaceFile, ACopyTheSystemRefusesSaysSo) {
     const std::string fil = (katalog / "byggd").string();
     skrivFil(fil, byggd());
     for (const int fel : {ENOSYS, EACCES}) {
-        const std::string svar = iBarn([&] { return utanMinnesfiler(fel) ? vägran(fil, face) : "no filter"; });
+        const std::string svar = iBarn([&] { return vägraAnrop(__NR_memfd_create, fel) ? vägran(fil, face) : "no filter"; });
         if (svar == "no filter") GTEST_SKIP() << "no seccomp filter can be put in here";
         EXPECT_EQ(svar, "The private in-memory copy of the font file " + fil + " cannot be made: " +
                             std::strerror(fel) + ".");

@@ -1,0 +1,28 @@
+#pragma once
+// The limits on its resources this run was started with (ulimit, a
+// service's settings), named as the tool's messages name them: what a
+// failure under such a limit is told by, where the failure is the limit's
+// and not the work's.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class RunLimit {
+    fileSize,       // RLIMIT_FSIZE, ulimit -f
+    processorTime,  // RLIMIT_CPU, ulimit -t
+    addressSpace,   // RLIMIT_AS, ulimit -v
+};
+
+// The hard limit (the most a child may be given) or the soft one (what
+// holds this process now); UINT64_MAX where there is none.
+uint64_t hardRunLimit(RunLimit limit);
+uint64_t softRunLimit(RunLimit limit);
+
+// The limit at `value` as a phrase: "this run's file size limit of
+// 8192000 bytes (ulimit -f)".
+std::string runLimitPhrase(RunLimit limit, uint64_t value);
+
+// What a run that ran out of memory says: "Out of memory under this run's
+// address space limit is 97 MiB (ulimit -v)." where it has one, the cause
+// then most often.
+std::string outOfMemoryMessage();
