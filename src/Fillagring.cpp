@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -83,9 +84,10 @@ Bokfil läsBokfil(std::span<const uint8_t> fil) {
     return bokfil;
 }
 
-// The decoder behind the body's reader. Whatever stops it (damage, a size it
-// cannot allocate) means the body does not decompress; once stopped it stays
-// stopped.
+// The decoder behind the body's reader. Whatever stops it means the body
+// does not decompress, but memory this run cannot have: its room is made
+// only as far as the input bears out, so that is the run's limit, not
+// damage, and said as such. Once stopped it stays stopped.
 class Bokfilsläsare::Källa : public ByteSource {
 public:
     Källa(std::span<const uint8_t> komprimerad, size_t längd, Indataslut läst)
@@ -112,20 +114,24 @@ public:
 private:
     template <class F>
     auto skyddat(F steg) -> decltype(steg()) {
-        if (stoppad_) skadad("the body does not decompress");
-        try {
-            return steg();
-        } catch (const std::exception&) {
-            stoppad_ = true;
+        if (!stopp_) {
+            try {
+                return steg();
+            } catch (const std::bad_alloc&) {
+                stopp_ = std::current_exception();
+            } catch (const std::exception&) {
+                stopp_ = std::make_exception_ptr(
+                    FilformatsfelUndantag(Filformatsfel::kundeIntePackaUpp, "the body does not decompress"));
+            }
         }
-        skadad("the body does not decompress");
+        std::rethrow_exception(stopp_);
     }
 
     std::span<const uint8_t> komprimerad_;
     lzfse::WindowedDecoder avkodare_;
     Indataslut läst_;
     size_t rapporterat_ = 0;
-    bool stoppad_ = false;
+    std::exception_ptr stopp_;
 };
 
 Bokfilsläsare::Bokfilsläsare(std::span<const uint8_t> fil, Indataslut läst) {

@@ -1,9 +1,11 @@
 #include "Kommandorad/Laddning.h"
 
 #include "Kommandorad/Utskrift.h"
+#include "Plattform/RunLimits.h"
 
 #include <exception>
 #include <functional>
+#include <new>
 #include <string>
 
 std::string_view meddelande(Filformatsfel fel) {
@@ -36,6 +38,8 @@ bool medMeddelanden(const std::function<void()>& steg) {
             skrivRad("Error with status: 0");
         }
         skrivFel(meddelande(fel.fall));
+    } catch (const std::bad_alloc&) {
+        skrivFel(outOfMemoryMessage() + "\n\tCould not read input .bok file.\n");
     } catch (const std::exception& fel) {
         // A missing or unreadable file, or a body that breaks the encoding or
         // the ledger's rules.

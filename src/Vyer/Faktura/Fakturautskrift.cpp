@@ -2,12 +2,14 @@
 
 #include "Modell/Fakturor/Faktura.h"
 #include "Plattform/BuildStampNote.h"
+#include "Plattform/RunLimits.h"
 #include "Plattform/Ritning/FontFiles.h"
 #include "Plattform/Ritning/PdfWriter.h"
 #include "Vyer/Faktura/Fakturavy.h"
 
 #include <cstdint>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -41,6 +43,8 @@ void skrivFakturan(const Faktura& faktura, const Bokföring& bokföring, Faktura
         ut.fel = fel.what();
     } catch (const PdfError& fel) {
         ut.fel = std::string("The invoice PDF cannot be made: ") + fel.what();
+    } catch (const std::bad_alloc&) {
+        ut.fel = outOfMemoryMessage();
     } catch (const std::exception& fel) {
         ut.fel = std::string("Internal error: ") + fel.what();
     } catch (...) {
