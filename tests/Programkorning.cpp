@@ -1,5 +1,6 @@
 #include "Programkorning.h"
 
+#include "Barnprov.h"
 #include "Sanerare.h"
 #include "Tidsbundna.h"
 
@@ -133,8 +134,8 @@ Startad startaProgram(const std::string& program, const std::vector<std::string>
                 const rlimit gräns{static_cast<rlim_t>(*val.filstorleksgräns),
                                    static_cast<rlim_t>(*val.filstorleksgräns)};
                 ::setrlimit(RLIMIT_FSIZE, &gräns);
-                ::signal(SIGXFSZ, SIG_IGN);
             }
+            for (const int signal : val.ignoreradeSignaler) ::signal(signal, SIG_IGN);
             if (val.adressrymdsgräns) {
                 const rlimit gräns{static_cast<rlim_t>(*val.adressrymdsgräns),
                                    static_cast<rlim_t>(*val.adressrymdsgräns)};
@@ -143,6 +144,7 @@ Startad startaProgram(const std::string& program, const std::vector<std::string>
             if (val.användare && ::geteuid() == 0 && *val.användare != 0 &&
                 (::setgroups(0, nullptr) != 0 || ::setgid(*val.användare) != 0 || ::setuid(*val.användare) != 0))
                 ::_exit(126);
+            if (val.vägratAnrop && !vägraAnrop(val.vägratAnrop->first, val.vägratAnrop->second)) ::_exit(125);
             ::execvpe(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }

@@ -41,11 +41,17 @@ struct Körval {
     // the program waits for it.
     bool indataSenare = false;
     Utdata utdata = Utdata::fångad;
-    // A limit on the size of files the program writes, with SIGXFSZ ignored
-    // so that a write past it fails instead of killing the program.
+    // A limit on the size of files the program writes (as ulimit -f sets
+    // it: a write past it sends SIGXFSZ).
     std::optional<long> filstorleksgräns = std::nullopt;
     // A limit on the program's address space (as ulimit -v sets it).
     std::optional<long> adressrymdsgräns = std::nullopt;
+    // Signals the program starts with ignored (as env --ignore-signal, a
+    // service or a script that ignores SIGCHLD starts it).
+    std::vector<int> ignoreradeSignaler = {};
+    // A system call (its number) refused with an errno, as a sandbox
+    // refuses it (vägraAnrop).
+    std::optional<std::pair<long, int>> vägratAnrop = std::nullopt;
     // The user (and group) to run as; only a process run by root can choose.
     std::optional<unsigned> användare = std::nullopt;
     // Environment variables set for the program, over the test's own.

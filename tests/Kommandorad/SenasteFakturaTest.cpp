@@ -4,6 +4,7 @@
 // failures, which leave neither a file nor a result line.
 #include "Sanerare.h"
 #include "Exempel/Exempelbokforing.h"
+#include "Exempel/Exempelbrevhuvud.h"
 #include "Fillagring.h"
 #include "Modell/Affarskontakt.h"
 #include "Modell/Beloppsformatterare.h"
@@ -28,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sched.h>
+#include <sys/syscall.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -669,6 +672,69 @@ TEST_F(SenasteFakturaCpu, ACostlyBackgroundCannotBeLoadedAndSaysWhy) {
         << k.fel;
     EXPECT_EQ(k.ut, "");
     EXPECT_FALSE(fs::exists(ut / (faktura->nummer() + ".pdf")));
+}
+
+// A scanned letterhead as a user template's background, and as the
+// ledger's logo, under what a caller may start the tool with: SIGCHLD
+// ignored gives the same invoice; a sandbox that refuses memory files and
+// a file size limit (ulimit -f) are named as the cause, not the artwork, a
+// background's stopping the invoice, a logo's leaving it out; and an
+// invoice larger than that limit is a failed write that leaves no file.
+TEST_F(SenasteFakturaCpu, WhatTheCallerSetsIsNamedAndNotBlamedOnTheLetterhead) {
+    const std::string dokument = exempel({"--latest-template", "Karvomat4"});
+    const Bytes brevhuvud = skannatBrevhuvud(size_t(3) << 20);
+    const std::string epok = "1700000000";
+    const auto körd = [&](Körval val) {
+        val.miljö = {{"TMPDIR", ut.string()}, {"SOURCE_DATE_EPOCH", epok}};
+        return kör(dokument, {}, val);
+    };
+    constexpr long enMiB = 1 << 20;
+    const std::string filgräns = "this run's file size limit of 1048576 bytes (ulimit -f)";
+
+    auto [bok, faktura] = medBakgrund(dokument, brevhuvud);
+    const fs::path pdf = ut / (faktura->nummer() + ".pdf");
+    const std::string inteLaddad = "Invoice " + faktura->nummer() + " cannot be laid out: its background for the template \"" +
+                                   bok->fakturamallar.front()->namn + "\" cannot be loaded: ";
+    Körning k = körd({});
+    ASSERT_EQ(k.status, 0) << k.fel;
+    const std::string förväntad = läsFil(pdf);
+    fs::remove(pdf);
+    ASSERT_GT(förväntad.size(), size_t(3) << 20);
+
+    k = körd({.ignoreradeSignaler = {SIGCHLD}});
+    EXPECT_EQ(k.status, 0) << k.fel;
+    EXPECT_TRUE(fs::exists(pdf) && läsFil(pdf) == förväntad) << "not the invoice made without SIGCHLD ignored";
+    fs::remove(pdf);
+
+    const struct {
+        Körval val;
+        std::string fel;
+    } fall[] = {
+        {{.vägratAnrop = std::pair{long(__NR_memfd_create), EPERM}},
+         inteLaddad + "it cannot be read here: a memory file cannot be made (" + std::strerror(EPERM) + ")."},
+        {{.filstorleksgräns = enMiB}, inteLaddad + "its copy in the invoice would be larger than " + filgräns + "."},
+        // The page's copy fits, the invoice holding it does not.
+        {{.filstorleksgräns = long(förväntad.size()) - 1},
+         "The file “" + pdf.filename().string() + "” couldn’t be saved: writing failed: File too large. The temporary "
+         "directory is " + ut.string() + ", as TMPDIR names it."},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.fel);
+        k = körd(f.val);
+        if (k.status == 125) GTEST_SKIP() << "no seccomp filter can be put in here";
+        EXPECT_EQ(k.status, 1);
+        EXPECT_EQ(k.fel, f.fel + "\n");
+        EXPECT_EQ(k.ut, "");
+        EXPECT_EQ(filerI(ut), std::vector<std::string>{});
+    }
+
+    // The document made again, the letterhead its logo.
+    medLogotyp(exempel({"--latest-template", "Karvomat4"}), brevhuvud);
+    k = körd({.filstorleksgräns = enMiB});
+    EXPECT_EQ(k.status, 0) << k.fel;
+    EXPECT_EQ(k.fel, "Warning: the invoice is made without the ledger's logo: its copy in the invoice would be larger than " +
+                         filgräns + ".\n");
+    EXPECT_TRUE(fs::exists(pdf));
 }
 
 // Whatever keeps the ledger's logo off the invoice, the run says why and
