@@ -136,6 +136,7 @@ Startad startaProgram(const std::string& program, const std::vector<std::string>
                 ::setrlimit(RLIMIT_FSIZE, &gräns);
             }
             for (const int signal : val.ignoreradeSignaler) ::signal(signal, SIG_IGN);
+            for (const int ström : val.stängdaStrömmar) ::close(ström);
             if (val.adressrymdsgräns) {
                 const rlimit gräns{static_cast<rlim_t>(*val.adressrymdsgräns),
                                    static_cast<rlim_t>(*val.adressrymdsgräns)};

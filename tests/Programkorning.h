@@ -49,6 +49,8 @@ struct Körval {
     // Signals the program starts with ignored (as env --ignore-signal, a
     // service or a script that ignores SIGCHLD starts it).
     std::vector<int> ignoreradeSignaler = {};
+    // Standard streams (0, 1, 2) the program starts with closed.
+    std::vector<int> stängdaStrömmar = {};
     // A system call (its number) refused with an errno, as a sandbox
     // refuses it (vägraAnrop).
     std::optional<std::pair<long, int>> vägratAnrop = std::nullopt;

@@ -676,7 +676,8 @@ TEST_F(SenasteFakturaCpu, ACostlyBackgroundCannotBeLoadedAndSaysWhy) {
 
 // A scanned letterhead as a user template's background, and as the
 // ledger's logo, under what a caller may start the tool with: SIGCHLD
-// ignored gives the same invoice; a sandbox that refuses memory files and
+// ignored, or standard input and error closed, give the same invoice (with
+// standard output closed the run fails for that alone); a sandbox that refuses memory files and
 // a file size limit (ulimit -f) are named as the cause, not the artwork, a
 // background's stopping the invoice, a logo's leaving it out; and an
 // invoice larger than that limit is a failed write that leaves no file.
@@ -701,15 +702,18 @@ TEST_F(SenasteFakturaCpu, WhatTheCallerSetsIsNamedAndNotBlamedOnTheLetterhead) {
     fs::remove(pdf);
     ASSERT_GT(förväntad.size(), size_t(3) << 20);
 
-    k = körd({.ignoreradeSignaler = {SIGCHLD}});
-    EXPECT_EQ(k.status, 0) << k.fel;
-    EXPECT_TRUE(fs::exists(pdf) && läsFil(pdf) == förväntad) << "not the invoice made without SIGCHLD ignored";
-    fs::remove(pdf);
+    for (const Körval& val : {Körval{.ignoreradeSignaler = {SIGCHLD}}, Körval{.stängdaStrömmar = {0, 2}}}) {
+        k = körd(val);
+        EXPECT_EQ(k.status, 0) << k.fel;
+        EXPECT_TRUE(fs::exists(pdf) && läsFil(pdf) == förväntad) << "not the invoice made as usual";
+        fs::remove(pdf);
+    }
 
     const struct {
         Körval val;
         std::string fel;
     } fall[] = {
+        {{.stängdaStrömmar = {0, 1}}, "Unable to write to standard output: " + std::string(std::strerror(EBADF)) + "."},
         {{.vägratAnrop = std::pair{long(__NR_memfd_create), EPERM}},
          inteLaddad + "it cannot be read here: a memory file cannot be made (" + std::strerror(EPERM) + ")."},
         {{.filstorleksgräns = enMiB}, inteLaddad + "its copy in the invoice would be larger than " + filgräns + "."},

@@ -164,12 +164,15 @@ private:
 // answer limit (a write past it ends the child with SIGXFSZ). Nothing of
 // this process's exit (static destructors, buffered output, files it
 // would remove) runs twice.
-[[noreturn]] void child(int answer, pid_t parent, const std::function<void(ByteSink&)>& work,
+[[noreturn]] void child(int answer, pid_t parent, uint64_t mapped, const std::function<void(ByteSink&)>& work,
                         const boundedprocess::Limits& limits) {
     // The child never outlives this process: it is killed when the thread
     // that started it ends, and ends at once when this process ended
     // before it could ask for that.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(1);
+    // The answer file is among the standard three where this process was
+    // started with one closed: it is moved out of their way first.
+    if (answer <= STDERR_FILENO && (answer = fcntl(answer, F_DUPFD_CLOEXEC, STDERR_FILENO + 1)) < 0) _exit(1);
     // The library may report on standard error, and a failed child must
     // not print; no core file either.
     const int nowhere = open("/dev/null", O_RDWR);
@@ -177,8 +180,6 @@ private:
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
     }
-    const uint64_t mapped = mappedNow();
-    if (mapped == 0) _exit(1);
     held(limits, mapped + boundedprocess::allowedMemory(limits));
     setAtMost(RLIMIT_FSIZE, rlim_t(limits.answer), rlim_t(limits.answer));
     try {
@@ -566,11 +567,13 @@ boundedprocess::Outcome boundedprocess::run(const std::function<void(ByteSink&)>
     // Processor time is the limit; a child that waits instead of working
     // is not waited for past the wall guard.
     const Clock::time_point deadline = wallGuard(limits);
+    const uint64_t mapped = mappedNow();
+    if (mapped == 0) return notRun("the memory this process maps cannot be read");
     const int file = memfd_create("answer", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     if (file < 0) return notRun("a memory file cannot be made");
     const pid_t parent = getpid();
     const pid_t pid = fork();
-    if (pid == 0) child(file, parent, work, limits);
+    if (pid == 0) child(file, parent, mapped, work, limits);
     if (pid < 0) {
         const int error = errno;
         close(file);
