@@ -123,8 +123,11 @@ void held(const boundedprocess::Limits& limits, uint64_t space) {
     sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
-// What a child of `run` exits with when an allocation failed.
-constexpr int outOfMemoryStatus = 2;
+// What a child of `run` exits with when an allocation failed, and when it
+// failed otherwise. A sanitizer's allocator ends the process with status
+// 1 when an allocation fails, so that is no failure of its own.
+constexpr int outOfMemoryStatus = 2, failedStatus = 3;
+constexpr int sanitizersOutOfMemory = sanitized ? 1 : outOfMemoryStatus;
 
 // When the wall guard of a child started now passes.
 Clock::time_point wallGuard(const boundedprocess::Limits& limits) {
@@ -169,10 +172,10 @@ private:
     // The child never outlives this process: it is killed when the thread
     // that started it ends, and ends at once when this process ended
     // before it could ask for that.
-    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(1);
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(failedStatus);
     // The answer file is among the standard three where this process was
     // started with one closed: it is moved out of their way first.
-    if (answer <= STDERR_FILENO && (answer = fcntl(answer, F_DUPFD_CLOEXEC, STDERR_FILENO + 1)) < 0) _exit(1);
+    if (answer <= STDERR_FILENO && (answer = fcntl(answer, F_DUPFD_CLOEXEC, STDERR_FILENO + 1)) < 0) _exit(failedStatus);
     // The library may report on standard error, and a failed child must
     // not print; no core file either.
     const int nowhere = open("/dev/null", O_RDWR);
@@ -191,7 +194,7 @@ private:
     } catch (const std::bad_alloc&) {
         _exit(outOfMemoryStatus);
     } catch (...) {
-        _exit(1);
+        _exit(failedStatus);
     }
 }
 
@@ -279,9 +282,12 @@ boundedprocess::Failure failureOf(const Waited& waited, const boundedprocess::Li
     if (waited.how == Waited::How::late) return failure(Why::late);
     if (waited.how == Waited::How::unseen) return failure(Why::failed);
     const int status = waited.status;
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status) == outOfMemoryStatus ? failure(Why::outOfMemory, RunLimit::addressSpace)
-                                                        : failure(Why::failed);
+    if (WIFEXITED(status)) {
+        const int code = WEXITSTATUS(status);
+        if (code == outOfMemoryStatus || code == sanitizersOutOfMemory)
+            return failure(Why::outOfMemory, RunLimit::addressSpace);
+        return failure(Why::failed);
+    }
     switch (WTERMSIG(status)) {
         case SIGXFSZ: return failure(Why::answerTooLong, RunLimit::fileSize);
         case SIGXCPU: return failure(Why::outOfTime, RunLimit::processorTime);
