@@ -17,11 +17,11 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <mutex>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
