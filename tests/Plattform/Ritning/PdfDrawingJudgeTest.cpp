@@ -12,6 +12,7 @@
 #include "Plattform/Ritning/PdfDrawingJudge.h"
 #include "Plattform/Ritning/PdfFirstPage.h"
 
+#include "Barnprov.h"
 #include "Programkorning.h"
 #include "Sanerare.h"
 #include "Plattform/Provritning/PdfJudge.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <functional>
@@ -110,6 +112,14 @@ TEST(PdfDrawingJudgeCpu, ADrawingThatTakesTooLongSaysSo) {
     const Artwork fills = testhjalp::costlyDrawings(300, 100).at(3);
     ASSERT_EQ(fills.name, "200 000 fills of the page");
     EXPECT_EQ(refusal(fills.pdf), "drawing it takes more than 1 second of processor time");
+    // Under a tighter limit this run was started with, that limit is what
+    // the drawing passed, and what is named.
+    const std::string underCallers = testhjalp::iBarn([&] {
+        const rlimit processor{1, 1};
+        if (setrlimit(RLIMIT_CPU, &processor) != 0) return std::string("no limit");
+        return refusal(fills.pdf, std::nullopt, {.memory = 64 << 20, .seconds = 2}).value_or("drawn");
+    });
+    EXPECT_EQ(underCallers, "drawing it takes more than this run's processor time limit of 1 second (ulimit -t)");
 }
 
 // 600 000 segments crossing one another within 1 pt: Splash draws them in
