@@ -293,13 +293,25 @@ TEST_F(Importjobb, ALargeDocumentIsSavedWholeAlsoUnderALimitOnAddressSpace) {
 
 // A scanned letterhead of megabytes, one value of the body, comes through
 // an import byte for byte: read while the body decodes ahead of its
-// reader, written while the body is encoded in pieces.
+// reader, written while the body is encoded in pieces. Under an address
+// space limit that leaves too little room for it, the run says it ran out
+// of memory there (not that the document is damaged) and changes nothing.
 TEST_F(Importjobb, AScannedLetterheadSurvivesAnImportWhole) {
     Exempelval val;
     val.antalSkickadeFakturor = 3;
     val.bakgrund = skannatBrevhuvud(size_t(12) << 20);
-    skrivFil(dokumentfil, byggExempelbokföring(val)->dataMedMellansteg(versionSomSkrivs));
-    const Körning u = importera(R"({"customers":[{"company":"Brevhuvud AB"}]})");
+    const Bytes före = byggExempelbokföring(val)->dataMedMellansteg(versionSomSkrivs);
+    skrivFil(dokumentfil, före);
+    const std::string kund = R"({"customers":[{"company":"Brevhuvud AB"}]})";
+#if !defined(__SANITIZE_ADDRESS__)
+    constexpr long gräns = 56L << 20;  // the tool's start takes some 40 MiB of it
+    const Körning trångt = körKontobok({dokumentfil.string()}, {.indata = kund, .adressrymdsgräns = gräns});
+    EXPECT_EQ(trångt.status, 1);
+    EXPECT_TRUE(trångt.fel.starts_with("Out of memory under this run's address space limit of 56 MiB (ulimit -v)."))
+        << trångt.fel;
+    EXPECT_TRUE(läsFil(dokumentfil) == std::string(före.begin(), före.end()));
+#endif
+    const Körning u = importera(kund);
     ASSERT_EQ(u.status, 0) << u.fel;
     const std::string sparad = läsFil(dokumentfil);
     const auto läst = Bokföring::från(Bytes(sparad.begin(), sparad.end()));
