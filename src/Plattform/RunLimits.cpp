@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+
 namespace {
 
 int resourceOf(RunLimit limit) {
@@ -25,6 +27,13 @@ uint64_t hardRunLimit(RunLimit limit) {
 uint64_t softRunLimit(RunLimit limit) {
     rlimit now{};
     return getrlimit(resourceOf(limit), &now) == 0 ? asNumber(now.rlim_cur) : UINT64_MAX;
+}
+
+void setRunLimitAtMost(RunLimit limit, uint64_t soft, uint64_t hard) {
+    rlimit now{};
+    if (getrlimit(resourceOf(limit), &now) != 0) return;
+    const rlimit set{rlim_t(std::min<uint64_t>(soft, now.rlim_max)), rlim_t(std::min<uint64_t>(hard, now.rlim_max))};
+    setrlimit(resourceOf(limit), &set);
 }
 
 std::string runLimitPhrase(RunLimit limit, uint64_t value) {

@@ -18,6 +18,11 @@ enum class RunLimit {
 uint64_t hardRunLimit(RunLimit limit);
 uint64_t softRunLimit(RunLimit limit);
 
+// Sets `limit` to `soft` and `hard`, or to the hard limit this process has
+// where that is lower: a hard limit cannot be raised. System calls only, so
+// it may be called between fork and exec.
+void setRunLimitAtMost(RunLimit limit, uint64_t soft, uint64_t hard);
+
 // The limit at `value` as a phrase: "this run's file size limit of
 // 8192000 bytes (ulimit -f)".
 std::string runLimitPhrase(RunLimit limit, uint64_t value);

@@ -62,12 +62,6 @@ pid_t reaped(pid_t pid, int& status, int options, double* seconds = nullptr) {
     return waited;
 }
 
-// The hard limit on `resource` this process was started with.
-rlim_t hardLimit(int resource) {
-    rlimit now{};
-    return getrlimit(resource, &now) == 0 ? now.rlim_max : RLIM_INFINITY;
-}
-
 // What a call that failed tells: "a memory file cannot be made (Operation
 // not permitted)", from what could not be done and the call's errno; memory
 // that cannot be had under an address space limit names that limit.
@@ -93,14 +87,6 @@ bool writeAll(int fd, std::string_view bytes) {
 // is held to this many times that, against what escapes its count.
 constexpr uint64_t backstopShare = 4;
 
-// Sets a limit of the child's, or the one this process was started with
-// where that is lower: a hard limit cannot be raised. System calls only.
-void setAtMost(int resource, rlim_t soft, rlim_t hard) {
-    const rlim_t ceiling = hardLimit(resource);
-    const rlimit set{std::min(soft, ceiling), std::min(hard, ceiling)};
-    setrlimit(resource, &set);
-}
-
 // Sets the child's limits: no core file, its processor time, and its
 // address space `space` bytes. Its processor limit ends it with SIGXCPU,
 // and its file size limit with SIGXFSZ, whatever this process does with
@@ -109,9 +95,9 @@ void setAtMost(int resource, rlim_t soft, rlim_t hard) {
 void held(const boundedprocess::Limits& limits, uint64_t space) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    const auto seconds = rlim_t(boundedprocess::allowedSeconds(limits));
-    setAtMost(RLIMIT_CPU, seconds, seconds + 1);
-    setAtMost(RLIMIT_AS, rlim_t(space), rlim_t(space));
+    const auto seconds = uint64_t(boundedprocess::allowedSeconds(limits));
+    setRunLimitAtMost(RunLimit::processorTime, seconds, seconds + 1);
+    setRunLimitAtMost(RunLimit::addressSpace, space, space);
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigset_t ending;
@@ -184,7 +170,7 @@ private:
         dup2(nowhere, STDERR_FILENO);
     }
     held(limits, mapped + boundedprocess::allowedMemory(limits));
-    setAtMost(RLIMIT_FSIZE, rlim_t(limits.answer), rlim_t(limits.answer));
+    setRunLimitAtMost(RunLimit::fileSize, limits.answer, limits.answer);
     try {
         AnswerFile file(answer);
         Gathered gathered(file);
