@@ -260,35 +260,26 @@ double processorSeconds(const boundedprocess::Limits& limits) {
 // Why a child of `run` that did not exit with status 0 gave no answer.
 boundedprocess::Failure failureOf(const Waited& waited, const boundedprocess::Limits& limits) {
     using Why = boundedprocess::Failure::Why;
-    const auto failure = [&](Why why, std::optional<RunLimit> limit = std::nullopt) {
-        boundedprocess::Failure f{.why = why};
-        if (limit) f.callersLimit = boundedprocess::callersLimit(*limit, limits);
-        return f;
-    };
-    if (waited.how == Waited::How::late) return failure(Why::late);
-    if (waited.how == Waited::How::unseen) return failure(Why::failed);
+    if (waited.how == Waited::How::late) return {.why = Why::late};
+    if (waited.how == Waited::How::unseen) return {.why = Why::failed};
     const int status = waited.status;
     if (WIFEXITED(status)) {
         const int code = WEXITSTATUS(status);
-        if (code == outOfMemoryStatus || code == sanitizersOutOfMemory)
-            return failure(Why::outOfMemory, RunLimit::addressSpace);
-        return failure(Why::failed);
+        return {.why = code == outOfMemoryStatus || code == sanitizersOutOfMemory ? Why::outOfMemory : Why::failed};
     }
     switch (WTERMSIG(status)) {
-        case SIGXFSZ: return failure(Why::answerTooLong, RunLimit::fileSize);
-        case SIGXCPU: return failure(Why::outOfTime, RunLimit::processorTime);
+        case SIGXFSZ: return {.why = Why::answerTooLong};
+        case SIGXCPU: return {.why = Why::outOfTime};
         // SIGKILL comes at the hard processor limit, which equals the soft
         // one where this process was started with a lower limit; the
         // out-of-memory killer sends it at any time. The time counted
         // exactly may fall short of the limit counted in ticks.
         case SIGKILL:
-            if (waited.seconds >= 0.9 * processorSeconds(limits))
-                return failure(Why::outOfTime, RunLimit::processorTime);
-            return failure(Why::killed);
+            return {.why = waited.seconds >= 0.9 * processorSeconds(limits) ? Why::outOfTime : Why::killed};
         // The C++ runtime aborts on an allocation that fails where nothing
         // may throw.
-        case SIGABRT: return failure(Why::outOfMemory, RunLimit::addressSpace);
-        default: return failure(Why::failed);
+        case SIGABRT: return {.why = Why::outOfMemory};
+        default: return {.why = Why::failed};
     }
 }
 
@@ -648,6 +639,15 @@ std::optional<std::string> boundedprocess::callersLimit(RunLimit limit, const Li
                                                             : mappedNow() + allowedMemory(limits);
     if (most >= own) return std::nullopt;
     return runLimitPhrase(limit, most);
+}
+
+std::optional<std::string> boundedprocess::callersLimit(const Failure& failure, const Limits& limits) {
+    switch (failure.why) {
+        case Failure::Why::answerTooLong: return callersLimit(RunLimit::fileSize, limits);
+        case Failure::Why::outOfTime: return callersLimit(RunLimit::processorTime, limits);
+        case Failure::Why::outOfMemory: return callersLimit(RunLimit::addressSpace, limits);
+        default: return std::nullopt;
+    }
 }
 
 uint64_t boundedprocess::allowedMemory(const Limits& limits) { return limits.memory * sanitizerShare; }

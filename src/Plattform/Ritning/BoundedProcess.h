@@ -66,10 +66,12 @@ struct Failure {
     // What could not be done and the system's reason, for notRun: "a
     // memory file cannot be made (Operation not permitted)".
     std::string cause;
-    // The caller's limit it ran into, where that was tighter than its own
-    // (callersLimit).
-    std::optional<std::string> callersLimit;
 };
+
+// The caller's limit a child held to `limits` ran into, where the failure
+// is one of time, memory or the answer's length and that limit was
+// tighter than its own (callersLimit).
+std::optional<std::string> callersLimit(const Failure& failure, const Limits& limits);
 
 using Outcome = std::variant<Answer, Failure>;
 

@@ -63,21 +63,17 @@ std::optional<std::string> why(Outcome outcome) {
 // Why the child that copies the page gave no copy: its own limits, which
 // the file passed, or what kept it from its work (a sandbox, a limit this
 // run was started with), which no file is to blame for.
-std::string notRead(const boundedprocess::Failure& failure) {
+std::string notRead(const boundedprocess::Failure& failure, const boundedprocess::Limits& limits) {
     using Why = boundedprocess::Failure::Why;
     const std::string ours = "reading it takes more than " + std::to_string(childLimits.memory >> 20) + " MiB or " +
                              std::to_string(childLimits.seconds) + " seconds";
+    const std::optional<std::string> callers = boundedprocess::callersLimit(failure, limits);
     switch (failure.why) {
         case Why::notRun: return "it cannot be read here: " + failure.cause;
         case Why::answerTooLong:
-            if (failure.callersLimit) return "its copy in the invoice would be larger than " + *failure.callersLimit;
-            return *why(Outcome::copyTooLarge);
-        case Why::outOfTime:
-            if (failure.callersLimit) return "reading it takes more than " + *failure.callersLimit;
-            return ours;
-        case Why::outOfMemory:
-            if (failure.callersLimit) return "reading it takes more memory than " + *failure.callersLimit + " leaves";
-            return ours;
+            return callers ? "its copy in the invoice would be larger than " + *callers : *why(Outcome::copyTooLarge);
+        case Why::outOfTime: return callers ? "reading it takes more than " + *callers : ours;
+        case Why::outOfMemory: return callers ? "reading it takes more memory than " + *callers + " leaves" : ours;
         case Why::late:
             return "reading it had not ended after " + std::to_string(boundedprocess::wallGuardSeconds(childLimits)) +
                    " seconds (it stalls, or the machine is too busy)";
@@ -120,10 +116,10 @@ PdfFirstPage::Read PdfFirstPage::read(std::span<const uint8_t> bytes, Source sou
             },
             limits, trailerSize, whileCopied);
         if (const auto* failure = std::get_if<boundedprocess::Failure>(&outcome))
-            return {.page = nullptr, .refusal = notRead(*failure)};
+            return {.page = nullptr, .refusal = notRead(*failure, limits)};
         const auto& answer = std::get<boundedprocess::Answer>(outcome);
         copy = fromTrailer(answer.trailer), pdf = answer.body;
-        if (!copy) return {.page = nullptr, .refusal = notRead({})};
+        if (!copy) return {.page = nullptr, .refusal = notRead({}, limits)};
     }
     if (copy->outcome != Outcome::copied) return {.page = nullptr, .refusal = why(copy->outcome)};
     std::shared_ptr<PdfFirstPage> page(new PdfFirstPage);

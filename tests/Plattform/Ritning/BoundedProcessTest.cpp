@@ -165,8 +165,9 @@ TEST_F(BoundedProcess, AChildThatFailsOrPassesALimitSaysWhich) {
         {[] { return std::string(held.answer + 1, 'x'); }, Why::answerTooLong,
          "this run's file size limit of 1048576 bytes (ulimit -f)"},
     };
-    const auto described = [](const std::optional<boundedprocess::Failure>& f) {
-        return f ? std::to_string(int(f->why)) + " " + f->callersLimit.value_or("-") : std::string("answered");
+    const auto described = [&](const std::optional<boundedprocess::Failure>& f) {
+        return f ? std::to_string(int(f->why)) + " " + boundedprocess::callersLimit(*f, held).value_or("-")
+                 : std::string("answered");
     };
     for (const auto& c : cases) {
         EXPECT_EQ(described(failureOf(c.work, held)), std::to_string(int(c.why)) + " -");
