@@ -24,21 +24,36 @@ LEAK_CHECKER_DEFAULTS("leak:g_malloc0\n", ":use_tls=0")
 
 namespace {
 
+// What the run says of an exception that reached `main`. The latest-invoice
+// job's failures to load its module or write its file, and a signal before
+// its line is out, arrive as typed errors with their own words; other
+// failures a user can cause are reported where they happen, and the rest
+// holds the line against anything else.
+std::string meddelandeFör(const std::exception_ptr& undantag) {
+    try {
+        std::rethrow_exception(undantag);
+    } catch (const Modulfel& fel) {
+        return fel.what();
+    } catch (const FileError& fel) {
+        return fel.what();
+    } catch (const Avbrott& fel) {
+        return fel.what();
+    } catch (const std::bad_alloc&) {
+        return outOfMemoryMessage();
+    } catch (const std::exception& fel) {
+        return std::string("Internal error: ") + fel.what();
+    } catch (...) {
+    }
+    return "Internal error.";
+}
+
 // An exception that no one can catch (thrown on a thread, or by a
 // library's initialiser as the invoice module is loaded beside a large
 // document) still ends the run with a message and status 1, not an abort.
 // Other threads may hold any lock: the message goes out in one write.
 [[noreturn]] void oväntatSlut() {
-    std::string text = "Internal error.";
-    try {
-        if (const std::exception_ptr fel = std::current_exception()) std::rethrow_exception(fel);
-    } catch (const std::bad_alloc&) {
-        text = outOfMemoryMessage();
-    } catch (const std::exception& fel) {
-        text = std::string("Internal error: ") + fel.what();
-    } catch (...) {
-    }
-    text += '\n';
+    const std::exception_ptr undantag = std::current_exception();
+    const std::string text = (undantag ? meddelandeFör(undantag) : "Internal error.") + "\n";
     [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
     ::_exit(1);
 }
@@ -56,25 +71,12 @@ int main(int argc, char** argv) {
     // each should give its memory back as it goes.
     giveLargeBlocksPagesOfTheirOwn();
     std::vector<std::string> args(argv, argv + argc);
-    // The latest-invoice job's failures to load its module or write its file,
-    // and a signal before its line is out, arrive here as typed errors; other
-    // failures a user can cause are reported where they happen. The last two
-    // catches hold the line against anything else, so the run still ends
-    // with a message and status 1 and never with a half-written file.
+    // Whatever comes this far ends the run with a message and status 1,
+    // never with a half-written file.
     try {
         return kör(args);
-    } catch (const Modulfel& fel) {
-        skrivFel(fel.what());
-    } catch (const FileError& fel) {
-        skrivFel(fel.what());
-    } catch (const Avbrott& fel) {
-        skrivFel(fel.what());
-    } catch (const std::bad_alloc&) {
-        skrivFel(outOfMemoryMessage());
-    } catch (const std::exception& fel) {
-        skrivFel(std::string("Internal error: ") + fel.what());
     } catch (...) {
-        skrivFel("Internal error.");
+        skrivFel(meddelandeFör(std::current_exception()));
     }
     return 1;
 }
