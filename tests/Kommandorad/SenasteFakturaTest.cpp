@@ -677,10 +677,11 @@ TEST_F(SenasteFakturaCpu, ACostlyBackgroundCannotBeLoadedAndSaysWhy) {
 // A scanned letterhead as a user template's background, and as the
 // ledger's logo, under what a caller may start the tool with: SIGCHLD
 // ignored, or standard input and error closed, give the same invoice (with
-// standard output closed the run fails for that alone); a sandbox that refuses memory files and
-// a file size limit (ulimit -f) are named as the cause, not the artwork, a
-// background's stopping the invoice, a logo's leaving it out; and an
-// invoice larger than that limit is a failed write that leaves no file.
+// standard output closed the run fails for that alone); a sandbox that
+// refuses memory files and a file size limit (ulimit -f) are named as the
+// cause, not the artwork, a background's stopping the invoice, a logo's
+// leaving it out; and an invoice larger than that limit is a failed write
+// that leaves no file.
 TEST_F(SenasteFakturaCpu, WhatTheCallerSetsIsNamedAndNotBlamedOnTheLetterhead) {
     const std::string dokument = exempel({"--latest-template", "Karvomat4"});
     const Bytes brevhuvud = skannatBrevhuvud(size_t(3) << 20);
@@ -725,7 +726,8 @@ TEST_F(SenasteFakturaCpu, WhatTheCallerSetsIsNamedAndNotBlamedOnTheLetterhead) {
     for (const auto& f : fall) {
         SCOPED_TRACE(f.fel);
         k = körd(f.val);
-        if (k.status == 125) GTEST_SKIP() << "no seccomp filter can be put in here";
+        // Where no seccomp filter can be put in, that case alone is passed over.
+        if (k.status == 125) continue;
         EXPECT_EQ(k.status, 1);
         EXPECT_EQ(k.fel, f.fel + "\n");
         EXPECT_EQ(k.ut, "");
