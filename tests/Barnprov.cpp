@@ -38,15 +38,37 @@ std::string iBarn(const std::function<std::string()>& prov) {
     return WIFEXITED(status) ? std::string(svar, static_cast<size_t>(std::max<ssize_t>(n, 0))) : "the child died";
 }
 
+namespace {
+
+bool medFilter(const sock_filter* filter, size_t antal) {
+    const sock_fprog program{static_cast<unsigned short>(antal), const_cast<sock_filter*>(filter)};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+}  // namespace
+
 bool vägraAnrop(long anrop, int fel) {
-    sock_filter filter[] = {
+    const sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(anrop), 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(fel)),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+    return medFilter(filter, std::size(filter));
+}
+
+bool vägraAnropMed(long anrop, int argument, uint32_t flaggor, int fel) {
+    // The argument's low 32 bits, on a little-endian machine.
+    const uint32_t argumentet = static_cast<uint32_t>(offsetof(seccomp_data, args) + 8 * static_cast<size_t>(argument));
+    const sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(anrop), 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argumentet),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, flaggor, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(fel)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    return medFilter(filter, std::size(filter));
 }
 
 }  // namespace testhjalp

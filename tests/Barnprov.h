@@ -1,6 +1,7 @@
 #pragma once
 // Tests run in a child process of their own, where the limits they set
 // and the system calls they forbid stay.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,5 +18,9 @@ std::string iBarn(const std::function<std::string()>& prov);
 // architecture's calls. System calls only, so it may be called between
 // fork and exec.
 bool vägraAnrop(long anrop, int fel);
+// The same for the calls `anrop` whose argument `argument` (from 0) has any
+// of the bits `flaggor` set: openat with O_TMPFILE, as a file system
+// without it refuses it.
+bool vägraAnropMed(long anrop, int argument, uint32_t flaggor, int fel);
 
 }  // namespace testhjalp

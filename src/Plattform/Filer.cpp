@@ -246,15 +246,19 @@ public:
 
         removeStaleTemporaryFiles(target_);
 
-        // Until it replaces the target or is removed, the temporary file goes
-        // away with the process on SIGINT, SIGTERM and SIGHUP.
-        temporary_.emplace(target_);
-        if (!temporary_->created()) {
-            if (temporary_->error() == ENOENT || temporary_->error() == ENOTDIR)
-                throw noFolderError(path, directory_, temporary_->error());
-            throw writeError(path, "no temporary file can be made beside it", temporary_->error());
+        // A new file in a shared directory is written with no name, which
+        // it gets once whole: a run killed meanwhile leaves nothing there.
+        // Where the file system makes no such file, and for a document
+        // (whose save is checked and forced to disk as it always was), the
+        // temporary file is named from the start, and goes away with the
+        // process on SIGINT, SIGTERM and SIGHUP until it replaces the
+        // target or is removed.
+        if (!document_) fd_ = FileDescriptor(unnamedFileIn(directory_));
+        if (fd_.get() < 0) {
+            temporary_.emplace(target_);
+            if (!temporary_->created()) throw noTemporaryFile(path, temporary_->error());
+            fd_ = FileDescriptor(temporary_->release());
         }
-        fd_ = FileDescriptor(temporary_->release());
 
         if (exists) {
             // Keep who may read the ledger. The owner can be set only by a
@@ -281,6 +285,14 @@ public:
     void putInPlace(const BeforeReplaceHook& beforeReplace, const std::optional<FileIdentity>& onlyOver,
                     const OnceReplaced& onceReplaced) {
         if (document_ && ::fsync(fd_.get()) != 0) throw fail("writing to disk failed", errno);
+        if (!temporary_) {
+            temporary_.emplace(target_, fd_.get());
+            if (!temporary_->created()) {
+                const int error = temporary_->error();
+                temporary_.reset();
+                throw noTemporaryFile(path_, error);
+            }
+        }
         if (fd_.close() != 0) throw fail("writing failed", errno);
 
         if (beforeReplace && !beforeReplace(temporary_->path())) throw fail("the save was interrupted", 0);
@@ -304,8 +316,13 @@ public:
 
 private:
     FileError fail(const std::string& step, int err) {
-        temporary_->remove();
+        if (temporary_) temporary_->remove();
         return writeError(path_, step, err);
+    }
+
+    FileError noTemporaryFile(const std::string& path, int error) const {
+        if (error == ENOENT || error == ENOTDIR) return noFolderError(path, directory_, error);
+        return writeError(path, "no temporary file can be made beside it", error);
     }
 
     std::string path_;

@@ -1,5 +1,7 @@
 #include "Plattform/TemporaryFiles.h"
 
+#include "Plattform/RandomBytes.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -129,12 +131,35 @@ std::string hiddenPrefix(const std::string& target, size_t& nameStart) {
 }  // namespace
 
 TemporaryFile::TemporaryFile(const std::string& target) {
+    create(target, [](std::string& path) { return ::mkostemp(path.data(), O_CLOEXEC); });
+}
+
+TemporaryFile::TemporaryFile(const std::string& target, int unnamed) {
+    const std::string from = "/proc/self/fd/" + std::to_string(unnamed);
+    create(target, [&](std::string& path) {
+        // As mkostemp tries names, from the same letters.
+        static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            uint8_t random[uniqueLength];
+            fillWithRandomBytes(random);
+            for (size_t i = 0; i < uniqueLength; ++i)
+                path[path.size() - uniqueLength + i] = letters[random[i] % (sizeof letters - 1)];
+            if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return unnamed;
+            if (errno != EEXIST) return -1;
+        }
+        return -1;
+    });
+    // The descriptor stays the caller's.
+    fd_ = -1;
+}
+
+void TemporaryFile::create(const std::string& target, const std::function<int(std::string& path)>& make) {
     size_t nameStart;
     path_ = hiddenPrefix(target, nameStart) + std::string(uniqueLength, 'X');
     SignalsHeld held;
     const bool protect = !pending && path_.size() <= PATH_MAX;
     if (protect) installHandlers();
-    fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
+    fd_ = make(path_);
     if (fd_ < 0) {
         error_ = errno;
         if (protect) restoreHandlers();
@@ -194,6 +219,17 @@ void TemporaryFile::forget() {
         pending = 0;
         restoreHandlers();
     }
+}
+
+int unnamedFileIn(const std::string& directory) {
+    const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    // It is named through /proc (linking it by its descriptor alone takes a
+    // privilege), which a sandbox may not have mounted.
+    if (fd >= 0 && ::access(("/proc/self/fd/" + std::to_string(fd)).c_str(), F_OK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 void ignoreEndingSignals() {

@@ -18,6 +18,10 @@ class EndingSignalsCaught;
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target);
+    // The unnamed file `unnamed` (unnamedFileIn), given such a name: from
+    // then on as a file made above, but that the descriptor stays the
+    // caller's. error() tells why it could not be named.
+    TemporaryFile(const std::string& target, int unnamed);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -40,6 +44,10 @@ public:
     void remove();
 
 private:
+    // Makes the file under a hidden name beside `target`, protected, by
+    // `make` (given the name's template, the file's descriptor or -1 with
+    // errno).
+    void create(const std::string& target, const std::function<int(std::string& path)>& make);
     void forget();
 
     std::string path_;
@@ -47,6 +55,11 @@ private:
     bool owned_ = false;  // the file is ours to remove
     int error_ = 0;
 };
+
+// A new file in `directory` with no name (O_TMPFILE), open for writing:
+// whatever ends the process, it leaves nothing behind until a
+// TemporaryFile names it. -1 with errno where the file system makes none.
+int unnamedFileIn(const std::string& directory);
 
 // Makes SIGHUP, SIGINT, SIGQUIT, SIGTERM and the other signals that end a
 // process when a user or the system sends them ignored to the end of the

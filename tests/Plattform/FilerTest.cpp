@@ -1,4 +1,5 @@
 #include "Plattform/Filer.h"
+#include "Barnprov.h"
 #include "Programkorning.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -182,24 +184,36 @@ TEST_F(Filer, NewFileInASharedDirectoryReplacesALinkWithoutFollowingIt) {
               std::string::npos);
 }
 
-// A new file written a piece at a time: nothing stands in the directory
-// before the first piece, a hidden temporary file until it is put in
-// place, and nothing at all when it never is.
+// A new file written a piece at a time, with no name until it is put in
+// place: nothing stands in the directory before, and nothing at all when
+// it never is. Where the file system makes no file without a name, a
+// hidden temporary file stands there meanwhile, and goes as well.
 TEST_F(Filer, ANewFileWrittenInPiecesAppearsWholeOrNotAtAll) {
-    {
-        NewFileWriter ofärdig(sökväg("ofärdig.pdf"));
-        EXPECT_EQ(namnIKatalogen(), std::vector<std::string>{});
-        ofärdig.write(bytes("början"));
-        ASSERT_EQ(namnIKatalogen().size(), 1u);
-        EXPECT_TRUE(namnIKatalogen().front().starts_with(".ofärdig.pdf.kontobok-"));
+    const auto skrivOchSe = [&] {
+        std::string sett;
+        {
+            NewFileWriter ofärdig(sökväg("ofärdig.pdf"));
+            ofärdig.write(bytes("början"));
+            for (const std::string& namn : namnIKatalogen()) sett += namn.substr(0, namn.rfind('-') + 1) + " ";
+        }
+        sett += std::to_string(namnIKatalogen().size()) + " ";
+        NewFileWriter fil(sökväg("faktura.pdf"));
+        for (const char* bit : {"%PDF", "", "-1.5 ", "och resten"}) fil.write(bytes(bit));
+        fil.putInPlace();
+        for (const std::string& namn : namnIKatalogen()) sett += namn + " ";
+        sett += innehåll("faktura.pdf");
+        fs::remove(katalog / "faktura.pdf");
+        return sett;
+    };
+    EXPECT_EQ(skrivOchSe(), "0 faktura.pdf %PDF-1.5 och resten");
+    const std::string utanNamnlösa = testhjalp::iBarn([&] {
+        if (!testhjalp::vägraAnropMed(__NR_openat, 2, O_TMPFILE & ~O_DIRECTORY, EOPNOTSUPP))
+            return std::string("no filter");
+        return skrivOchSe();
+    });
+    if (utanNamnlösa != "no filter") {
+        EXPECT_EQ(utanNamnlösa, ".ofärdig.pdf.kontobok- 0 faktura.pdf %PDF-1.5 och resten");
     }
-    EXPECT_EQ(namnIKatalogen(), std::vector<std::string>{});
-
-    NewFileWriter fil(sökväg("faktura.pdf"));
-    for (const char* bit : {"%PDF", "", "-1.5 ", "och resten"}) fil.write(bytes(bit));
-    fil.putInPlace();
-    EXPECT_EQ(innehåll("faktura.pdf"), "%PDF-1.5 och resten");
-    EXPECT_EQ(namnIKatalogen(), std::vector<std::string>{"faktura.pdf"});
 
     NewFileWriter ingenstans(sökväg("saknas/faktura.pdf"));
     EXPECT_NE(felText([&] { ingenstans.write(bytes("x")); }).find("there is no folder"), std::string::npos);
