@@ -8,9 +8,9 @@
 #include "Modell/Affarskontakt.h"
 #include "Modell/Fakturor/Faktura.h"
 #include "Plattform/Filer.h"
+#include "Plattform/SignalNames.h"
 #include "Plattform/TemporaryFiles.h"
 
-#include <cstring>
 #include <exception>
 #include <string>
 #include <unistd.h>
@@ -81,10 +81,8 @@ int senasteFakturajobbet(Bokföring& bokföring, const std::vector<std::string>&
         skrivRad(signaler, resultatradFörFaktura(faktura->nummer(), faktura->mottagare->epost.value_or(""), sökväg));
     if (const int signal = signaler.signal()) {
         ::unlink(sökväg.c_str());
-        const char* namn = ::sigabbrev_np(signal);
-        throw Avbrott("Interrupted by " + (namn ? "SIG" + std::string(namn) : "signal " + std::to_string(signal)) +
-                      " before the result line was printed; the file \u201C" + filnamnFörFaktura(faktura->nummer()) +
-                      "\u201D was removed.");
+        throw Avbrott("Interrupted by " + signalName(signal) + " before the result line was printed; the file \u201C" +
+                      filnamnFörFaktura(faktura->nummer()) + "\u201D was removed.");
     }
     // A line that did not arrive fails the run (main says why), and a
     // failed run leaves no file.

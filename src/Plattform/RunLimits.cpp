@@ -1,8 +1,10 @@
 #include "Plattform/RunLimits.h"
 
 #include <sys/resource.h>
+#include <sys/time.h>
 
 #include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -10,6 +12,7 @@ int resourceOf(RunLimit limit) {
     switch (limit) {
         case RunLimit::fileSize: return RLIMIT_FSIZE;
         case RunLimit::processorTime: return RLIMIT_CPU;
+        case RunLimit::processes: return RLIMIT_NPROC;
         case RunLimit::addressSpace: break;
     }
     return RLIMIT_AS;
@@ -36,6 +39,52 @@ void setRunLimitAtMost(RunLimit limit, uint64_t soft, uint64_t hard) {
     setrlimit(resourceOf(limit), &set);
 }
 
+namespace {
+
+// How long before an equal hard limit its timer ends a process: more than
+// the kernel's count of processor time, kept in ticks (4 ms at 250 Hz),
+// moves between two of its looks at the limits. Measured on 2 processors
+// under 16 busy loops: 4 ms before, a third of the processes passed it
+// unseen; 10 ms, one in 40; 20 ms and more, none in hundreds.
+constexpr suseconds_t timerLeadMicroseconds = 100'000;
+
+}  // namespace
+
+// The kernel ends a process at its soft processor limit with SIGXCPU and at
+// its hard one with SIGKILL, the hard checked first: where the two are
+// equal (a caller's hard limit at or below the one asked for) SIGKILL comes
+// alone, as from outside. The time wait4 reports (the scheduler's exact
+// count) then falls short of the limit (the kernel's count in ticks) by
+// 20 ms on a quiet machine and more on a busy one, so no count tells the
+// two apart. A timer on the kernel's own count (ITIMER_PROF, which an exec
+// keeps and a fork drops) ends such a process first, with SIGPROF.
+void holdProcessorTime(uint64_t seconds) {
+    setRunLimitAtMost(RunLimit::processorTime, seconds, seconds + 1);
+    rlimit now{};
+    if (getrlimit(RLIMIT_CPU, &now) == 0 && now.rlim_cur != RLIM_INFINITY && now.rlim_cur == now.rlim_max) {
+        // A soft limit of 0 holds as 1 second.
+        const int64_t microseconds =
+            std::max<int64_t>(int64_t(std::max<rlim_t>(now.rlim_cur, 1)) * 1'000'000 - timerLeadMicroseconds,
+                              timerLeadMicroseconds);
+        itimerval timer{};
+        timer.it_value = {time_t(microseconds / 1'000'000), suseconds_t(microseconds % 1'000'000)};
+        setitimer(ITIMER_PROF, &timer, nullptr);
+    }
+    // Whatever the caller did with the two signals (ignored or blocked,
+    // either survives fork and exec), they end the process.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGXCPU, SIGPROF}) {
+        sigaction(signal, &byDefault, nullptr);
+        sigaddset(&ending, signal);
+    }
+    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+}
+
+bool endedAtProcessorLimit(int signal) { return signal == SIGXCPU || signal == SIGPROF; }
+
 std::string runLimitPhrase(RunLimit limit, uint64_t value) {
     switch (limit) {
         case RunLimit::fileSize:
@@ -43,6 +92,9 @@ std::string runLimitPhrase(RunLimit limit, uint64_t value) {
         case RunLimit::processorTime:
             return "this run's processor time limit of " + std::to_string(value) +
                    (value == 1 ? " second" : " seconds") + " (ulimit -t)";
+        case RunLimit::processes:
+            return "this run's limit of " + std::to_string(value) + (value == 1 ? " process" : " processes") +
+                   " (ulimit -u)";
         case RunLimit::addressSpace: break;
     }
     return "this run's address space limit of " + std::to_string(value >> 20) + " MiB (ulimit -v)";

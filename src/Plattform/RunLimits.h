@@ -11,6 +11,7 @@ enum class RunLimit {
     fileSize,       // RLIMIT_FSIZE, ulimit -f
     processorTime,  // RLIMIT_CPU, ulimit -t
     addressSpace,   // RLIMIT_AS, ulimit -v
+    processes,      // RLIMIT_NPROC, ulimit -u: the user's, which binds no privileged process
 };
 
 // The hard limit (the most a child may be given) or the soft one (what
@@ -22,6 +23,17 @@ uint64_t softRunLimit(RunLimit limit);
 // where that is lower: a hard limit cannot be raised. System calls only, so
 // it may be called between fork and exec.
 void setRunLimitAtMost(RunLimit limit, uint64_t soft, uint64_t hard);
+
+// Holds this process to `seconds` of its own processor time, or to its
+// hard limit where that is lower, so that the limit ends it by a signal
+// of its own (endedAtProcessorLimit), and a SIGKILL comes only from
+// outside (the out-of-memory killer, a user). System calls only, so it may
+// be called between fork and exec; a process forked from one held so is
+// held again.
+void holdProcessorTime(uint64_t seconds);
+
+// Whether a process held so was ended by its limit: by `signal`.
+bool endedAtProcessorLimit(int signal);
 
 // The limit at `value` as a phrase: "this run's file size limit of
 // 8192000 bytes (ulimit -f)".

@@ -32,12 +32,14 @@
 #include <cstring>
 #include <sched.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
 
 using namespace testhjalp;
 using namespace pdfkontroll;
@@ -676,7 +678,7 @@ TEST_F(SenasteFakturaCpu, ACostlyBackgroundCannotBeLoadedAndSaysWhy) {
 
 // A scanned letterhead as a user template's background, and as the
 // ledger's logo, under what a caller may start the tool with: SIGCHLD
-// ignored, or standard input and error closed, give the same invoice (with
+// ignored, or standard error closed (and input), give the same invoice (with
 // standard output closed the run fails for that alone); a sandbox that
 // refuses memory files and a file size limit (ulimit -f) are named as the
 // cause, not the artwork, a background's stopping the invoice, a logo's
@@ -703,7 +705,8 @@ TEST_F(SenasteFakturaCpu, WhatTheCallerSetsIsNamedAndNotBlamedOnTheLetterhead) {
     fs::remove(pdf);
     ASSERT_GT(förväntad.size(), size_t(3) << 20);
 
-    for (const Körval& val : {Körval{.ignoreradeSignaler = {SIGCHLD}}, Körval{.stängdaStrömmar = {0, 2}}}) {
+    for (const Körval& val : {Körval{.ignoreradeSignaler = {SIGCHLD}}, Körval{.stängdaStrömmar = {0, 2}},
+                              Körval{.stängdaStrömmar = {2}}}) {
         k = körd(val);
         EXPECT_EQ(k.status, 0) << k.fel;
         EXPECT_TRUE(fs::exists(pdf) && läsFil(pdf) == förväntad) << "not the invoice made as usual";
@@ -741,6 +744,33 @@ TEST_F(SenasteFakturaCpu, WhatTheCallerSetsIsNamedAndNotBlamedOnTheLetterhead) {
     EXPECT_EQ(k.fel, "Warning: the invoice is made without the ledger's logo: its copy in the invoice would be larger than " +
                          filgräns + ".\n");
     EXPECT_TRUE(fs::exists(pdf));
+}
+
+// A run killed while its invoice is written (SIGKILL, as a service manager
+// or the out-of-memory killer ends one) leaves nothing in the temporary
+// directory: the file has no name until it is whole. The kill comes while
+// the judge of its background draws, which takes seconds.
+TEST_F(SenasteFakturaCpu, ARunKilledWhileItsInvoiceIsWrittenLeavesNothing) {
+    const std::string dokument = exempel({"--latest-template", "Karvomat4"});
+    medBakgrund(dokument, testhjalp::costlyDrawings(595, 842).at(3).pdf);
+    Startad s = startaKontobok({dokument, "--latestInvoice"}, {.miljö = {{"TMPDIR", ut.string()}}});
+    const auto skriverDär = [&] {
+        std::error_code fel;
+        fs::directory_iterator fd("/proc/" + std::to_string(s.pid) + "/fd", fel);
+        for (; !fel && fd != fs::directory_iterator(); fd.increment(fel))
+            if (fs::read_symlink(fd->path(), fel).string().starts_with(ut.string() + "/")) return true;
+        return false;
+    };
+    bool skrev = false;
+    for (int i = 0; i < 20'000 && !(skrev = skriverDär()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(s.pid, SIGKILL);
+    int status = 0;
+    ::waitpid(s.pid, &status, 0);
+    s.pid = -1;
+    väntaPå(s);
+    EXPECT_TRUE(skrev) << "the run was not seen writing its invoice";
+    EXPECT_EQ(filerI(ut), std::vector<std::string>{});
 }
 
 // Whatever keeps the ledger's logo off the invoice, the run says why and

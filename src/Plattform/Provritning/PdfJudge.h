@@ -14,7 +14,9 @@
 // Arguments: the resolution in dots per inch, and the memory in bytes each
 // drawing may allocate beyond what the program holds as it starts; each
 // has the processor time the program was started with. Standard input:
-// the PDF. The exit status is the verdict.
+// the PDF. The exit status is the verdict: a Verdict, a renderer's signal
+// (endedBy), or a renderer that could not be started (ErrnoExitStatus.h:
+// the errno of the fork).
 //
 // A third argument, `whenTold`, has it ready itself (its libraries loaded)
 // and read nothing of standard input until a byte comes on descriptor
@@ -31,8 +33,13 @@ enum Verdict : int {
     unreadable = 2,  // a renderer could not open it or find its page
     tooSlow = 3,     // a renderer ran out of processor time
     tooLarge = 4,    // a renderer would have allocated more memory than it may
-    failed = 5,      // a renderer crashed
+    failed = 5,      // a renderer threw, or exited as no renderer does
     killed = 6,      // a renderer was killed from outside, not by a limit
 };
+
+// A renderer ended by another signal than its limits' own: this plus the
+// signal, for signals up to lastEndedBy.
+inline constexpr int endedBy = 64;
+inline constexpr int lastEndedBy = 62;
 
 }  // namespace pdfjudge

@@ -6,15 +6,15 @@
 // as it starts (CountedAllocation.h), as a reader would give the one it
 // uses. As soon as one fails, the other is stopped.
 #include "Plattform/BuildStampNote.h"
+#include "Plattform/ErrnoExitStatus.h"
 #include "Plattform/Provritning/CountedAllocation.h"
 #include "Plattform/Provritning/PdfJudge.h"
 #include "Plattform/Provritning/Renderers.h"
+#include "Plattform/RunLimits.h"
 
 #include <sys/mman.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +22,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <new>
 #include <string>
 #include <string_view>
@@ -78,14 +77,16 @@ bool told() {
     return n == 1;
 }
 
-// The renderer drawing in a child process, which may allocate `memory`
-// bytes beyond what it holds now; -1 when it cannot start.
+// The renderer drawing in a child process, held to the processor time
+// this program was started with, which may allocate `memory` bytes beyond
+// what it holds now; -1 when it cannot start.
 pid_t started(Renderer draw, std::string_view pdf, double dpi, uint64_t memory) {
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid != 0) return pid;
     // It never outlives this process.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(pdfjudge::failed);
+    holdProcessorTime(softRunLimit(RunLimit::processorTime));
     pdfjudge::holdAllocationsTo(memory);
     try {
         _exit(draw(pdf, dpi));
@@ -96,20 +97,8 @@ pid_t started(Renderer draw, std::string_view pdf, double dpi, uint64_t memory) 
     }
 }
 
-// The processor time each process may take: its soft limit, at which
-// SIGXCPU ends it.
-double processorLimit() {
-    rlimit cpu{};
-    if (getrlimit(RLIMIT_CPU, &cpu) != 0 || cpu.rlim_cur == RLIM_INFINITY)
-        return std::numeric_limits<double>::infinity();
-    return double(cpu.rlim_cur);
-}
-
-double seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
-
-// How a renderer's process ended, after `used` seconds of processor time,
-// as a verdict.
-Verdict verdict(int status, double used) {
+// How a renderer's process ended, as a verdict.
+int verdict(int status) {
     if (WIFEXITED(status)) {
         switch (const int code = WEXITSTATUS(status)) {
             case pdfjudge::drawn:
@@ -125,20 +114,17 @@ Verdict verdict(int status, double used) {
             default: return pdfjudge::failed;
         }
     }
-    switch (WTERMSIG(status)) {
-        // The limit on processor time: SIGXCPU at the soft limit; SIGKILL
-        // at the hard one, a second later, where SIGXCPU is ignored. The
-        // out-of-memory killer sends SIGKILL at any time, so a SIGKILL is
-        // too slow only once the soft limit's time is spent. (The kernel
-        // counts the limit in ticks, and the time taken, counted exactly,
-        // may fall a tenth short of it: SIGXCPU is taken as it comes.)
-        case SIGXCPU: return pdfjudge::tooSlow;
-        case SIGKILL: return used >= processorLimit() ? pdfjudge::tooSlow : pdfjudge::killed;
+    const int signal = WTERMSIG(status);
+    if (endedAtProcessorLimit(signal)) return pdfjudge::tooSlow;
+    switch (signal) {
+        // Its limits end it by signals of their own: this one came from
+        // outside (the out-of-memory killer, a user).
+        case SIGKILL: return pdfjudge::killed;
         // poppler aborts when an allocation it is asked for is too large to
         // count, as does the C++ runtime on an exception nobody catches
         // (std::bad_alloc).
         case SIGABRT: return pdfjudge::tooLarge;
-        default: return pdfjudge::failed;
+        default: return signal <= pdfjudge::lastEndedBy ? pdfjudge::endedBy + signal : int(pdfjudge::failed);
     }
 }
 
@@ -156,15 +142,17 @@ int main(int argc, char** argv) {
     std::string read;
     const std::string_view pdf = standardInput(read);
 
-    pid_t running[2] = {started(pdfjudge::drawnBySplash, pdf, dpi, memory),
-                        started(pdfjudge::drawnByCairo, pdf, dpi, memory)};
-    Verdict result = pdfjudge::drawn;
-    for (const pid_t pid : running)
-        if (pid < 0) result = pdfjudge::failed;
+    pid_t running[2] = {started(pdfjudge::drawnBySplash, pdf, dpi, memory), -1};
+    int result = pdfjudge::drawn;
+    if (running[0] < 0) return errnoexit::statusCarrying(errno);
+    running[1] = started(pdfjudge::drawnByCairo, pdf, dpi, memory);
+    if (running[1] < 0) {
+        result = errnoexit::statusCarrying(errno);
+        kill(running[0], SIGKILL);
+    }
     for (int left = (running[0] > 0) + (running[1] > 0); left > 0; --left) {
         int status = 0;
-        rusage usage{};
-        const pid_t pid = wait4(-1, &status, 0, &usage);
+        const pid_t pid = waitpid(-1, &status, 0);
         if (pid < 0 && errno == EINTR) {
             ++left;
             continue;
@@ -172,7 +160,7 @@ int main(int argc, char** argv) {
         if (pid < 0) return pdfjudge::failed;
         for (pid_t& p : running)
             if (p == pid) p = -1;
-        const Verdict v = verdict(status, seconds(usage.ru_utime) + seconds(usage.ru_stime));
+        const int v = verdict(status);
         if (v != pdfjudge::drawn && result == pdfjudge::drawn) result = v;
         // One refusal is the verdict: the other drawing need not finish.
         if (result != pdfjudge::drawn)

@@ -1,6 +1,7 @@
 #include "Plattform/Ritning/BoundedProcess.h"
 
 #include "Plattform/AddressSpace.h"
+#include "Plattform/ErrnoExitStatus.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -48,28 +49,15 @@ constexpr uint64_t sanitizerShare = sanitized ? 4 : 1;
 constexpr int sanitizerTimeShare = sanitized ? 2 : 1;
 
 // Reaps `pid` as waitpid does, adding the processor time it and the
-// children it waited for took to childMicroseconds; its own is put in
-// `seconds`, where given.
-pid_t reaped(pid_t pid, int& status, int options, double* seconds = nullptr) {
+// children it waited for took to childMicroseconds.
+pid_t reaped(pid_t pid, int& status, int options) {
     rusage usage{};
     const pid_t waited = wait4(pid, &status, options, &usage);
     if (waited == pid) {
         const auto microseconds = [](const timeval& t) { return uint64_t(t.tv_sec) * 1'000'000 + uint64_t(t.tv_usec); };
-        const uint64_t own = microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
-        childMicroseconds += own;
-        if (seconds) *seconds = double(own) / 1e6;
+        childMicroseconds += microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
     }
     return waited;
-}
-
-// What a call that failed tells: "a memory file cannot be made (Operation
-// not permitted)", from what could not be done and the call's errno; memory
-// that cannot be had under an address space limit names that limit.
-std::string cannot(const char* what, int error) {
-    std::string why = std::string(what) + " (" + std::strerror(error) + ")";
-    if (const uint64_t space = softRunLimit(RunLimit::addressSpace); error == ENOMEM && space != UINT64_MAX)
-        why += ", under " + runLimitPhrase(RunLimit::addressSpace, space);
-    return why;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -83,35 +71,47 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// /dev/null opened for writing, at a descriptor above the standard three.
+int nowhereAboveTheStandardThree() {
+    const int opened = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (opened <= STDERR_FILENO && opened >= 0) {
+        const int moved = fcntl(opened, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        const int error = errno;
+        close(opened);
+        errno = error;
+        return moved;
+    }
+    return opened;
+}
+
 // A program run in a child keeps to its memory itself; its address space
 // is held to this many times that, against what escapes its count.
 constexpr uint64_t backstopShare = 4;
 
 // Sets the child's limits: no core file, its processor time, and its
-// address space `space` bytes. Its processor limit ends it with SIGXCPU,
-// and its file size limit with SIGXFSZ, whatever this process does with
-// those signals (ignored or blocked, either survives fork and exec).
-// System calls only.
+// address space `space` bytes. Its processor limit ends it by a signal of
+// its own, and its file size limit with SIGXFSZ, whatever this process
+// does with those signals (ignored or blocked, either survives fork and
+// exec). System calls only.
 void held(const boundedprocess::Limits& limits, uint64_t space) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    const auto seconds = uint64_t(boundedprocess::allowedSeconds(limits));
-    setRunLimitAtMost(RunLimit::processorTime, seconds, seconds + 1);
+    holdProcessorTime(uint64_t(boundedprocess::allowedSeconds(limits)));
     setRunLimitAtMost(RunLimit::addressSpace, space, space);
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (const int signal : {SIGXCPU, SIGXFSZ}) {
-        sigaction(signal, &byDefault, nullptr);
-        sigaddset(&ending, signal);
-    }
-    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+    sigaction(SIGXFSZ, &byDefault, nullptr);
+    sigset_t fileSize;
+    sigemptyset(&fileSize);
+    sigaddset(&fileSize, SIGXFSZ);
+    sigprocmask(SIG_UNBLOCK, &fileSize, nullptr);
 }
 
 // What a child of `run` exits with when an allocation failed, and when it
-// failed otherwise. A sanitizer's allocator ends the process with status
-// 1 when an allocation fails, so that is no failure of its own.
+// failed otherwise; one that could not write its answer exits with the
+// errno of that write (ErrnoExitStatus.h). A sanitizer's allocator ends
+// the process with status 1 when an allocation fails, so that is no
+// failure of its own.
 constexpr int outOfMemoryStatus = 2, failedStatus = 3;
 constexpr int sanitizersOutOfMemory = sanitized ? 1 : outOfMemoryStatus;
 
@@ -124,17 +124,23 @@ Clock::time_point wallGuard(const boundedprocess::Limits& limits) {
 // goes into the answer file: the work writes a few bytes at a time.
 constexpr size_t answerPiece = size_t(1) << 16;
 
-// The answer file, written by the child.
+// The answer file, written by the child. A write that failed is kept:
+// the work may catch what it throws and go on, and an answer with a piece
+// missing is no answer.
 class AnswerFile : public ByteSink {
 public:
     explicit AnswerFile(int fd) : fd_(fd) {}
     void write(std::span<const uint8_t> bytes) override {
-        if (!writeAll(fd_, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
-            throw std::runtime_error("the answer cannot be written");
+        if (error_ == 0 && !writeAll(fd_, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+            error_ = errno != 0 ? errno : EIO;
+        if (error_ != 0) throw std::runtime_error("the answer cannot be written");
     }
+    // The errno of the write that failed; 0 while none has.
+    int error() const { return error_; }
 
 private:
     int fd_;
+    int error_ = 0;
 };
 
 // The work's small writes gathered, its large ones passed on.
@@ -171,17 +177,18 @@ private:
     }
     held(limits, mapped + boundedprocess::allowedMemory(limits));
     setRunLimitAtMost(RunLimit::fileSize, limits.answer, limits.answer);
+    AnswerFile file(answer);
+    int status = 0;
     try {
-        AnswerFile file(answer);
         Gathered gathered(file);
         work(gathered);
         gathered.flush();
-        _exit(0);
     } catch (const std::bad_alloc&) {
-        _exit(outOfMemoryStatus);
+        status = outOfMemoryStatus;
     } catch (...) {
-        _exit(failedStatus);
+        status = failedStatus;
     }
+    _exit(file.error() != 0 ? errnoexit::statusCarrying(file.error()) : status);
 }
 
 // A child's end, learnt as it comes through a descriptor of the process
@@ -219,13 +226,12 @@ private:
 // How a child of `run` ended.
 struct Waited {
     enum class How {
-        ended,   // with `status`, after `seconds` of processor time
+        ended,   // with `status`
         late,    // killed at the wall guard
         unseen,  // reaped by someone else
     };
     How how = How::unseen;
     int status = 0;
-    double seconds = 0;
 };
 
 // How the child ended, waited for until the wall guard, when one that has
@@ -234,7 +240,7 @@ Waited waitedFor(pid_t pid, Clock::time_point deadline) {
     EndAwaited end(pid);
     for (;;) {
         Waited waited{Waited::How::ended};
-        const pid_t pidWaited = reaped(pid, waited.status, WNOHANG, &waited.seconds);
+        const pid_t pidWaited = reaped(pid, waited.status, WNOHANG);
         if (pidWaited == pid) return waited;
         // Reaped by someone else (a handler of SIGCHLD): how it ended is
         // not known, and its id may already be another process's.
@@ -251,35 +257,30 @@ Waited waitedFor(pid_t pid, Clock::time_point deadline) {
     return {Waited::How::late};
 }
 
-// The processor time a child held to `limits` gets: its own, or less
-// where this process was started with less.
-double processorSeconds(const boundedprocess::Limits& limits) {
-    return double(std::min(uint64_t(boundedprocess::allowedSeconds(limits)), hardRunLimit(RunLimit::processorTime)));
-}
-
 // Why a child of `run` that did not exit with status 0 gave no answer.
-boundedprocess::Failure failureOf(const Waited& waited, const boundedprocess::Limits& limits) {
+boundedprocess::Failure failureOf(const Waited& waited) {
     using Why = boundedprocess::Failure::Why;
     if (waited.how == Waited::How::late) return {.why = Why::late};
-    if (waited.how == Waited::How::unseen) return {.why = Why::failed};
+    if (waited.how == Waited::How::unseen)
+        return {.why = Why::notRun, .cause = "how it ended cannot be learnt (something else waited for it)"};
     const int status = waited.status;
     if (WIFEXITED(status)) {
         const int code = WEXITSTATUS(status);
+        if (const std::optional<int> error = errnoexit::carried(code))
+            return {.why = Why::notRun, .cause = boundedprocess::failedCall("its answer cannot be written", *error)};
         return {.why = code == outOfMemoryStatus || code == sanitizersOutOfMemory ? Why::outOfMemory : Why::failed};
     }
-    switch (WTERMSIG(status)) {
+    const int signal = WTERMSIG(status);
+    if (endedAtProcessorLimit(signal)) return {.why = Why::outOfTime};
+    switch (signal) {
         case SIGXFSZ: return {.why = Why::answerTooLong};
-        case SIGXCPU: return {.why = Why::outOfTime};
-        // SIGKILL comes at the hard processor limit, which equals the soft
-        // one where this process was started with a lower limit; the
-        // out-of-memory killer sends it at any time. The time counted
-        // exactly may fall short of the limit counted in ticks.
-        case SIGKILL:
-            return {.why = waited.seconds >= 0.9 * processorSeconds(limits) ? Why::outOfTime : Why::killed};
+        // Its limits end it by signals of their own: this one came from
+        // outside (the out-of-memory killer, a user).
+        case SIGKILL: return {.why = Why::killed};
         // The C++ runtime aborts on an allocation that fails where nothing
         // may throw.
         case SIGABRT: return {.why = Why::outOfMemory};
-        default: return {.why = Why::failed};
+        default: return {.why = Why::signalled, .signal = signal};
     }
 }
 
@@ -389,7 +390,7 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
                                                                int fourth = -1) {
     using boundedprocess::StartedProgram;
     const auto notStarted = [](const char* what, int error = errno) {
-        return std::make_unique<StartedProgram>(cannot(what, error));
+        return std::make_unique<StartedProgram>(boundedprocess::failedCall(what, error));
     };
     if (inThisProcess) return std::make_unique<StartedProgram>("work runs in this process");
     auto children = std::make_unique<ChildrenAwaited>();
@@ -402,7 +403,9 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     if (lseek(in, 0, SEEK_SET) != 0) return notStarted("its input cannot be read from its start");
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    // Above the standard three, which the child replaces with the
+    // descriptors it is given (this process may have one closed).
+    const int nowhere = nowhereAboveTheStandardThree();
     if (nowhere < 0) return notStarted("/dev/null cannot be opened");
     const uint64_t mapped = mappedNow();
     if (mapped == 0) {
@@ -410,11 +413,6 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
         close(nowhere);
         return notStarted("the memory this process maps cannot be read", error);
     }
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigset_t xcpu;
-    sigemptyset(&xcpu);
-    sigaddset(&xcpu, SIGXCPU);
     const Clock::time_point deadline = wallGuard(limits);
     const pid_t parent = getpid();
     const pid_t pid = fork();
@@ -442,10 +440,6 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
         }
         held(limits, mapped + backstopShare * boundedprocess::allowedMemory(limits));
         setpgid(0, 0);
-        // Its processor limit ends it, though this process may ignore or
-        // block SIGXCPU (both survive the exec).
-        sigaction(SIGXCPU, &byDefault, nullptr);
-        sigprocmask(SIG_UNBLOCK, &xcpu, nullptr);
         if (program < 0) execv(argv[0], argv.data());
         else execveat(program, "", argv.data(), environ, AT_EMPTY_PATH);
         _exit(127);
@@ -469,10 +463,11 @@ std::unique_ptr<boundedprocess::StartedProgram> programStartedOnCopy(int file, c
     using boundedprocess::StartedProgram;
     if (inThisProcess) return std::make_unique<StartedProgram>("work runs in this process");
     const int in = memfd_create("input", MFD_CLOEXEC);
-    if (in < 0) return std::make_unique<StartedProgram>(cannot("a memory file cannot be made", errno));
-    auto program = writeAll(in, input)
-                       ? programStarted(file, name, arguments, in, limits)
-                       : std::make_unique<StartedProgram>(cannot("the file it reads cannot be written", errno));
+    if (in < 0)
+        return std::make_unique<StartedProgram>(boundedprocess::failedCall("a memory file cannot be made", errno));
+    auto program = writeAll(in, input) ? programStarted(file, name, arguments, in, limits)
+                                       : std::make_unique<StartedProgram>(
+                                             boundedprocess::failedCall("the file it reads cannot be written", errno));
     close(in);
     return program;
 }
@@ -495,7 +490,7 @@ boundedprocess::Outcome left(int file, const boundedprocess::Limits& limits, siz
     using Why = boundedprocess::Failure::Why;
     const auto notTaken = [file](const char* what, int error) {
         close(file);
-        return boundedprocess::Failure{.why = Why::notRun, .cause = cannot(what, error)};
+        return boundedprocess::Failure{.why = Why::notRun, .cause = boundedprocess::failedCall(what, error)};
     };
     struct stat st {};
     if (fstat(file, &st) != 0) return notTaken("the file it wrote cannot be looked at", errno);
@@ -513,9 +508,12 @@ boundedprocess::Outcome left(int file, const boundedprocess::Limits& limits, siz
     answer.trailer.resize(trailer);
     if (trailer > 0 && pread(file, answer.trailer.data(), trailer, off_t(body)) != ssize_t(trailer))
         return notTaken("the file it wrote cannot be read", errno);
-    answer.body = SharedBytes::sealed(file, body);
-    if (!answer.body)
-        return boundedprocess::Failure{.why = Why::notRun, .cause = cannot("the file it wrote cannot be mapped", errno)};
+    const char* step = "";
+    answer.body = SharedBytes::sealed(file, body, &step);
+    if (!answer.body) {
+        const std::string what = "the file it wrote " + std::string(step);
+        return boundedprocess::Failure{.why = Why::notRun, .cause = boundedprocess::failedCall(what, errno)};
+    }
     return answer;
 }
 
@@ -543,7 +541,7 @@ boundedprocess::Outcome boundedprocess::run(const std::function<void(ByteSink&)>
         }
     }
     const auto notRun = [](const char* what, int error = errno) {
-        return Failure{.why = Failure::Why::notRun, .cause = cannot(what, error)};
+        return Failure{.why = Failure::Why::notRun, .cause = failedCall(what, error)};
     };
     const ChildrenAwaited children;
     if (!children.awaited()) return notRun("how a child ends cannot be learnt");
@@ -575,7 +573,7 @@ boundedprocess::Outcome boundedprocess::run(const std::function<void(ByteSink&)>
     const Waited waited = waitedFor(pid, deadline);
     if (waited.how != Waited::How::ended || !WIFEXITED(waited.status) || WEXITSTATUS(waited.status) != 0) {
         close(file);
-        return failureOf(waited, limits);
+        return failureOf(waited);
     }
     return left(file, limits, trailer);
 }
@@ -628,6 +626,18 @@ boundedprocess::Ending boundedprocess::runProgram(int program, const std::string
                                                   const std::vector<std::string>& arguments, const SharedBytes& input,
                                                   const Limits& limits) {
     return startProgram(program, name, arguments, input, limits)->ending();
+}
+
+std::string boundedprocess::failedCall(const std::string& what, int error) {
+    if (error == 0) return what;
+    std::string why = what + " (" + std::strerror(error) + ")";
+    const auto under = [&](RunLimit limit) {
+        if (const uint64_t value = softRunLimit(limit); value != UINT64_MAX)
+            why += ", under " + runLimitPhrase(limit, value);
+    };
+    if (error == ENOMEM) under(RunLimit::addressSpace);
+    if (error == EAGAIN && geteuid() != 0) under(RunLimit::processes);
+    return why;
 }
 
 std::optional<std::string> boundedprocess::callersLimit(RunLimit limit, const Limits& limits) {

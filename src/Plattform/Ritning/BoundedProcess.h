@@ -54,19 +54,28 @@ std::optional<std::string> callersLimit(RunLimit limit, const Limits& limits);
 // Why a child gave no answer: the work it was given, or the road to it.
 struct Failure {
     enum class Why {
-        notRun,       // it could not be started, or its answer taken: `cause` says why
+        notRun,         // it could not be started, write its answer, or have it taken: `cause` says why
         answerTooLong,  // it wrote more than the answer limit
-        outOfTime,    // its processor time ran out
-        outOfMemory,  // an allocation failed
-        late,         // it had not ended when the wall guard passed
-        killed,       // it was killed from outside (the out-of-memory killer)
-        failed,       // it threw, or ended by another signal
+        outOfTime,      // its processor limit ended it (endedAtProcessorLimit)
+        outOfMemory,    // an allocation failed
+        late,           // it had not ended when the wall guard passed
+        killed,         // SIGKILL from outside (the out-of-memory killer, a user)
+        signalled,      // another signal ended it: `signal`
+        failed,         // the work threw, or its answer is not whole
     };
     Why why = Why::failed;
     // What could not be done and the system's reason, for notRun: "a
     // memory file cannot be made (Operation not permitted)".
     std::string cause;
+    int signal = 0;
 };
+
+// What a system call that failed tells, for a message: what could not be
+// done and the call's errno, "a process cannot be made (Resource
+// temporarily unavailable)", and the limit this run was started with that
+// explains it, where one does (memory under ulimit -v, processes under
+// ulimit -u).
+std::string failedCall(const std::string& what, int error);
 
 // The caller's limit a child held to `limits` ran into, where the failure
 // is one of time, memory or the answer's length and that limit was
@@ -80,7 +89,8 @@ using Outcome = std::variant<Answer, Failure>;
 // longer than the answer limit, and this process maps it once the child
 // has ended: an answer of any size is copied nowhere on its way back. A
 // failure when the child throws, is ended by a signal, passes a limit,
-// leaves fewer than `trailer` bytes, or cannot be started.
+// leaves fewer than `trailer` bytes, cannot write its answer, or cannot be
+// started.
 // `meanwhile` is given the memory file the child writes into, once the
 // child is started, and runs while it works.
 Outcome run(const std::function<void(ByteSink&)>& work, const Limits& limits, size_t trailer = 0,
@@ -90,7 +100,7 @@ Outcome run(const std::function<void(ByteSink&)>& work, const Limits& limits, si
 struct Ending {
     enum class How {
         exited,      // with `code` as its status
-        signalled,   // by signal `code` (SIGXCPU: its processor time ran out)
+        signalled,   // by signal `code` (endedAtProcessorLimit: its processor time ran out)
         late,        // killed when the wall guard (wallGuardSeconds) passed
         notStarted,  // no child could be made: `cause` says why
     };
@@ -104,7 +114,8 @@ struct Ending {
 // output thrown away. A program that cannot be executed exits with status
 // 127. Between the fork and the exec the child makes system calls alone,
 // so it is sound whatever the threads of this process hold. Its processor
-// limit ends it with SIGXCPU whatever this process does with that signal.
+// limit ends it by a signal of its own (holdProcessorTime) whatever this
+// process does with that signal.
 // It runs in a process group of its own, killed whole once the program
 // has ended or the wall guard passes: nothing it starts outlives it. It is
 // told the memory it may take and keeps to it itself (the judge counts what

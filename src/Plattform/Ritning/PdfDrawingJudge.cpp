@@ -1,9 +1,11 @@
 #include "Plattform/Ritning/PdfDrawingJudge.h"
 
 #include "Plattform/BuildStampNote.h"
+#include "Plattform/ErrnoExitStatus.h"
 #include "Plattform/Filer.h"
 #include "Plattform/Provritning/PdfJudge.h"
 #include "Plattform/SharedObjectFile.h"
+#include "Plattform/SignalNames.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -87,12 +89,8 @@ double pdfdrawing::largestScaleIn(Size page, std::span<const Size> frames) {
     return largest;
 }
 
-namespace {
-
-// What the judge's ending says of the page. Where this run was started
-// with a limit tighter than the judge's own, it is that limit the drawing
-// passed, and the page is not to blame.
-std::optional<std::string> verdict(const boundedprocess::Ending& end, const boundedprocess::Limits& limits) {
+std::optional<std::string> pdfdrawing::refusalBy(const boundedprocess::Ending& end,
+                                                const boundedprocess::Limits& limits) {
     using How = boundedprocess::Ending::How;
     const std::optional<std::string> callersTime = boundedprocess::callersLimit(RunLimit::processorTime, limits),
                                      callersMemory = boundedprocess::callersLimit(RunLimit::addressSpace, limits);
@@ -103,20 +101,26 @@ std::optional<std::string> verdict(const boundedprocess::Ending& end, const boun
                                                   " MiB of memory (smaller images in it, or fewer transparency "
                                                   "effects, would take less)",
                       killed = "drawing it was killed from outside before it finished";
+    const auto notStarted = [](const std::string& cause) {
+        return "no process could be started to draw it" + (cause.empty() ? "" : ": " + cause);
+    };
+    const auto endedBy = [](int signal) { return "drawing it was ended by " + signalName(signal); };
     switch (end.how) {
-        case How::notStarted:
-            return "no process could be started to draw it" + (end.cause.empty() ? "" : ": " + end.cause);
+        case How::notStarted: return notStarted(end.cause);
         case How::late:
             return "drawing it had not ended after " + seconds(boundedprocess::wallGuardSeconds(limits)) +
                    " (it stalls, or the machine is too busy)";
-        // Its processor limit ends it with SIGXCPU (runProgram sees to
-        // that), never with SIGKILL, which comes from outside (the
-        // out-of-memory killer).
+        // Its limits end it by signals of their own (runProgram sees to
+        // that); SIGKILL comes from outside (the out-of-memory killer).
         case How::signalled:
-            if (end.code == SIGXCPU) return slow;
-            return end.code == SIGKILL ? killed : "drawing it fails";
+            if (endedAtProcessorLimit(end.code)) return slow;
+            return end.code == SIGKILL ? killed : endedBy(end.code);
         case How::exited: break;
     }
+    if (const std::optional<int> error = errnoexit::carried(end.code))
+        return notStarted(boundedprocess::failedCall("a process cannot be made", *error));
+    if (end.code > pdfjudge::endedBy && end.code <= pdfjudge::endedBy + pdfjudge::lastEndedBy)
+        return endedBy(end.code - pdfjudge::endedBy);
     switch (end.code) {
         case pdfjudge::drawn: return std::nullopt;
         case pdfjudge::tooSlow: return slow;
@@ -128,8 +132,6 @@ std::optional<std::string> verdict(const boundedprocess::Ending& end, const boun
         default: return "drawing it fails";
     }
 }
-
-}  // namespace
 
 namespace {
 
@@ -192,7 +194,7 @@ pdfdrawing::Judging::Judging(const PdfFirstPage& page, double scale, const bound
 pdfdrawing::Judging::~Judging() = default;
 
 const std::optional<std::string>& pdfdrawing::Judging::refusal() {
-    if (!verdict_) verdict_.emplace(verdict(judge_->ending(), limits_));
+    if (!verdict_) verdict_.emplace(refusalBy(judge_->ending(), limits_));
     return *verdict_;
 }
 

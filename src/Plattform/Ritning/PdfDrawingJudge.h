@@ -39,6 +39,12 @@ double largestScaleIn(Size page, std::span<const Size> frames);
 std::optional<std::string> refusal(const PdfFirstPage& page, double scale,
                                    const boundedprocess::Limits& limits = judgingLimits);
 
+// What the judge's ending says of the page: why it is refused, or none.
+// Where this run was started with a limit tighter than the judge's own, it
+// is that limit the drawing passed, and the page is not to blame.
+std::optional<std::string> refusalBy(const boundedprocess::Ending& end,
+                                     const boundedprocess::Limits& limits = judgingLimits);
+
 // A judge started before its page is at hand, on the memory file the page
 // is being copied into (PdfFirstPage::read's `whileCopied`): it loads its
 // libraries while the copy is made, then waits to be told the page is

@@ -4,6 +4,7 @@
 #include "Plattform/Ritning/ImageHeaders.h"
 #include "Plattform/Ritning/PdfObjectBounds.h"
 #include "Plattform/Ritning/PdfPageCopy.h"
+#include "Plattform/SignalNames.h"
 
 #include <algorithm>
 #include <cstring>
@@ -62,7 +63,8 @@ std::optional<std::string> why(Outcome outcome) {
 
 // Why the child that copies the page gave no copy: its own limits, which
 // the file passed, or what kept it from its work (a sandbox, a limit this
-// run was started with), which no file is to blame for.
+// run was started with, a signal from outside), which no file is to blame
+// for.
 std::string notRead(const boundedprocess::Failure& failure, const boundedprocess::Limits& limits) {
     using Why = boundedprocess::Failure::Why;
     const std::string ours = "reading it takes more than " + std::to_string(childLimits.memory >> 20) + " MiB or " +
@@ -78,9 +80,10 @@ std::string notRead(const boundedprocess::Failure& failure, const boundedprocess
             return "reading it had not ended after " + std::to_string(boundedprocess::wallGuardSeconds(childLimits)) +
                    " seconds (it stalls, or the machine is too busy)";
         case Why::killed: return "reading it was killed from outside before it finished";
+        case Why::signalled: return "reading it was ended by " + signalName(failure.signal);
         case Why::failed: break;
     }
-    return ours;
+    return "reading it failed";
 }
 
 }  // namespace

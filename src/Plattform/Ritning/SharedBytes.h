@@ -18,8 +18,9 @@ public:
     static std::shared_ptr<const SharedBytes> held(std::string bytes);
     // The memory file `fd` (made with MFD_ALLOW_SEALING), taken over: its
     // first `size` bytes kept, the rest cut off, sealed and mapped. None
-    // (and `fd` closed) when it is shorter or cannot be sealed or mapped.
-    static std::shared_ptr<const SharedBytes> sealed(int fd, size_t size);
+    // (and `fd` closed) when it is shorter or any step fails: `failed`,
+    // where given, then names the step ("cannot be sealed"), errno why.
+    static std::shared_ptr<const SharedBytes> sealed(int fd, size_t size, const char** failed = nullptr);
 
     ~SharedBytes();
     SharedBytes(const SharedBytes&) = delete;

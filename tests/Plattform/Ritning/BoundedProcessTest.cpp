@@ -136,8 +136,9 @@ TEST_F(BoundedProcess, TheChildsAnswerComesBackWholeAndItsChangesStayThere) {
 
 // Whatever breaks the child gives no answer, and says what broke it: its
 // own limits, or, where this run was started with tighter ones (and
-// ignores or blocks the signals they send, as a caller may), those, named.
-// What keeps the child from starting is named with the system's reason.
+// ignores or blocks the signals they send, as a caller may), those, named;
+// another signal, named. What keeps the child from starting, writing its
+// answer or having it taken is named with the system's reason.
 TEST_F(BoundedProcess, AChildThatFailsOrPassesALimitSaysWhich) {
     constexpr boundedprocess::Limits held{.memory = 64 << 20, .seconds = 2, .answer = 4 << 20};
     const struct {
@@ -166,6 +167,8 @@ TEST_F(BoundedProcess, AChildThatFailsOrPassesALimitSaysWhich) {
          "this run's file size limit of 1048576 bytes (ulimit -f)"},
     };
     const auto described = [&](const std::optional<boundedprocess::Failure>& f) {
+        if (f && f->why == Why::notRun) return f->cause;
+        if (f && f->why == Why::signalled) return "ended by " + std::to_string(f->signal);
         return f ? std::to_string(int(f->why)) + " " + boundedprocess::callersLimit(*f, held).value_or("-")
                  : std::string("answered");
     };
@@ -186,16 +189,39 @@ TEST_F(BoundedProcess, AChildThatFailsOrPassesALimitSaysWhich) {
         });
         EXPECT_TRUE(underCallers.starts_with(std::to_string(int(c.why)) + " " + c.callers)) << underCallers;
     }
-    // A sandbox that refuses memory files or processes.
-    for (const auto& [call, cause] : {std::pair{long(__NR_memfd_create), "a memory file cannot be made"},
-                                      std::pair{long(__NR_clone), "a process cannot be made"}}) {
-        const std::string refused = testhjalp::iBarn([&, call = call] {
-            if (!testhjalp::vägraAnrop(call, EPERM)) return std::string("no filter");
-            const auto f = failureOf([] { return std::string("svar"); }, held);
-            return f && f->why == Why::notRun ? f->cause : described(f);
+    EXPECT_EQ(described(failureOf(
+                  [] {
+                      raise(SIGTERM);
+                      return std::string();
+                  },
+                  held)),
+              "ended by " + std::to_string(SIGTERM));
+    // A sandbox that refuses memory files, processes or sealing, and a
+    // child whose answer's write fails (the file system full).
+    const struct {
+        long call;
+        int error;
+        bool inTheChild;
+        std::string cause;
+    } refusals[] = {
+        {__NR_memfd_create, EPERM, false, "a memory file cannot be made"},
+        {__NR_clone, EPERM, false, "a process cannot be made"},
+        {__NR_fcntl, EPERM, false, "the file it wrote cannot be sealed"},
+        {__NR_write, ENOSPC, true, "its answer cannot be written"},
+    };
+    for (const auto& r : refusals) {
+        const std::string refused = testhjalp::iBarn([&] {
+            if (!r.inTheChild && !testhjalp::vägraAnrop(r.call, r.error)) return std::string("no filter");
+            return described(failureOf(
+                [&] {
+                    if (r.inTheChild) testhjalp::vägraAnrop(r.call, r.error);
+                    return std::string("svar");
+                },
+                held));
         });
-        if (refused == "no filter") GTEST_SKIP() << "no seccomp filter can be put in here";
-        EXPECT_EQ(refused, std::string(cause) + " (" + std::strerror(EPERM) + ")");
+        if (refused == "answered" && r.inTheChild) continue;  // no filter could be put in
+        if (refused == "no filter") continue;
+        EXPECT_EQ(refused, r.cause + " (" + std::strerror(r.error) + ")");
     }
 }
 

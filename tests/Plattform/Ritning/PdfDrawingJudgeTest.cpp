@@ -21,8 +21,10 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <fstream>
 #include <thread>
@@ -215,24 +217,41 @@ TEST_P(HostileFileCpu, IsRefused) {
 }
 INSTANTIATE_TEST_SUITE_P(Each, HostileFileCpu, ::testing::Range(0, 9));
 
-// A renderer the judge did not stop, killed from outside (as the
-// out-of-memory killer kills) before its processor time ran out, is not
-// too slow: the judge tells it apart by the time the renderer took.
-TEST(PdfDrawingJudgeCpu, ARendererKilledFromOutsideIsNotTooSlow) {
+// A renderer ended by a signal that is not its limit's says so: killed
+// from outside (as the out-of-memory killer kills) before its processor
+// time ran out, it is not too slow, and another signal is named. Renderers
+// that cannot be started give the system's reason.
+TEST(PdfDrawingJudgeCpu, WhatEndedTheRenderersIsNamed) {
     const Artwork fills = testhjalp::costlyDrawings(300, 100).at(3);
     const std::string pdf(fills.pdf.begin(), fills.pdf.end());
-    testhjalp::Startad judge = testhjalp::startaProgram(
-        "prlimit", {"--cpu=60", KONTOBOK_JUDGE, "144", std::to_string(64 << 20)}, {.indata = pdf});
-    // Its two renderers, once both have started.
-    std::vector<pid_t> renderers;
-    for (int i = 0; i < 10'000 && renderers.size() < 2; ++i) {
-        renderers.clear();
-        std::ifstream children("/proc/" + std::to_string(judge.pid) + "/task/" + std::to_string(judge.pid) +
-                               "/children");
-        for (pid_t child = 0; children >> child;) renderers.push_back(child);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(renderers.size(), 2u);
-    for (const pid_t renderer : renderers) kill(renderer, SIGKILL);
-    EXPECT_EQ(testhjalp::väntaPå(judge).status, pdfjudge::killed);
+    const auto endedBy = [&](int signal) {
+        testhjalp::Startad judge = testhjalp::startaProgram(
+            "prlimit", {"--cpu=60", KONTOBOK_JUDGE, "144", std::to_string(64 << 20)}, {.indata = pdf});
+        // Its two renderers, once both have started.
+        std::vector<pid_t> renderers;
+        for (int i = 0; i < 10'000 && renderers.size() < 2; ++i) {
+            renderers.clear();
+            std::ifstream children("/proc/" + std::to_string(judge.pid) + "/task/" + std::to_string(judge.pid) +
+                                   "/children");
+            for (pid_t child = 0; children >> child;) renderers.push_back(child);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(renderers.size(), 2u);
+        for (const pid_t renderer : renderers) kill(renderer, signal);
+        return pdfdrawing::refusalBy(
+            {.how = boundedprocess::Ending::How::exited, .code = testhjalp::väntaPå(judge).status});
+    };
+    EXPECT_EQ(endedBy(SIGKILL), "drawing it was killed from outside before it finished");
+    EXPECT_EQ(endedBy(SIGTERM), "drawing it was ended by SIGTERM");
+
+    const testhjalp::Körning refused =
+        testhjalp::körProgram(KONTOBOK_JUDGE, {"144", std::to_string(64 << 20)},
+                              {.indata = pdf, .vägratAnrop = std::pair{long(__NR_clone), EAGAIN}});
+    if (refused.status == 125) GTEST_SKIP() << "no seccomp filter can be put in here";
+    const std::string noProcess = "no process could be started to draw it: a process cannot be made (" +
+                                  std::string(std::strerror(EAGAIN)) + ")";
+    EXPECT_EQ(pdfdrawing::refusalBy({.how = boundedprocess::Ending::How::exited, .code = refused.status})
+                  .value_or("")
+                  .substr(0, noProcess.size()),
+              noProcess);
 }
