@@ -43,9 +43,9 @@ namespace {
 
 // How long before an equal hard limit its timer ends a process: more than
 // the kernel's count of processor time, kept in ticks (4 ms at 250 Hz),
-// moves between two of its looks at the limits. Measured on 2 processors
-// under 16 busy loops: 4 ms before, a third of the processes passed it
-// unseen; 10 ms, one in 40; 20 ms and more, none in hundreds.
+// moves between two of its looks at the limits. Measured on a busy
+// machine: a timer 4 ms before let a third of the processes pass it
+// unseen, 10 ms one in 40, 20 ms and more none in hundreds.
 constexpr suseconds_t timerLeadMicroseconds = 100'000;
 
 }  // namespace
