@@ -59,7 +59,7 @@ constexpr suseconds_t timerLeadMicroseconds = 100'000;
 // two apart. A timer on the kernel's own count (ITIMER_PROF, which an exec
 // keeps and a fork drops) ends such a process first, with SIGPROF.
 void holdProcessorTime(uint64_t seconds) {
-    setRunLimitAtMost(RunLimit::processorTime, seconds, seconds + 1);
+    setRunLimitAtMost(RunLimit::processorTime, seconds, seconds == UINT64_MAX ? seconds : seconds + 1);
     rlimit now{};
     if (getrlimit(RLIMIT_CPU, &now) == 0 && now.rlim_cur != RLIM_INFINITY && now.rlim_cur == now.rlim_max) {
         // A soft limit of 0 holds as 1 second.
