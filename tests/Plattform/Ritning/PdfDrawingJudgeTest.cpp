@@ -24,6 +24,7 @@
 #include <sys/syscall.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <fstream>
@@ -244,9 +245,13 @@ TEST(PdfDrawingJudgeCpu, WhatEndedTheRenderersIsNamed) {
     EXPECT_EQ(endedBy(SIGKILL), "drawing it was killed from outside before it finished");
     EXPECT_EQ(endedBy(SIGTERM), "drawing it was ended by SIGTERM");
 
-    const testhjalp::Körning refused =
-        testhjalp::körProgram(KONTOBOK_JUDGE, {"144", std::to_string(64 << 20)},
-                              {.indata = pdf, .vägratAnrop = std::pair{long(__NR_clone), EAGAIN}});
+    // A leak check at its exit (a sanitizer build's) would need a thread.
+    const char* sanerare = std::getenv("ASAN_OPTIONS");
+    const testhjalp::Körning refused = testhjalp::körProgram(
+        KONTOBOK_JUDGE, {"144", std::to_string(64 << 20)},
+        {.indata = pdf,
+         .vägratAnrop = std::pair{long(__NR_clone), EAGAIN},
+         .miljö = {{"ASAN_OPTIONS", std::string(sanerare ? sanerare : "") + ":detect_leaks=0"}}});
     if (refused.status == 125) GTEST_SKIP() << "no seccomp filter can be put in here";
     const std::string noProcess = "no process could be started to draw it: a process cannot be made (" +
                                   std::string(std::strerror(EAGAIN)) + ")";
