@@ -70,20 +70,22 @@ void holdProcessorTime(uint64_t seconds) {
         timer.it_value = {time_t(microseconds / 1'000'000), suseconds_t(microseconds % 1'000'000)};
         setitimer(ITIMER_PROF, &timer, nullptr);
     }
-    // Whatever the caller did with the two signals (ignored or blocked,
-    // either survives fork and exec), they end the process.
+    endedBy({SIGXCPU, SIGPROF});
+}
+
+bool endedAtProcessorLimit(int signal) { return signal == SIGXCPU || signal == SIGPROF; }
+
+void endedBy(std::initializer_list<int> signals) {
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigset_t ending;
     sigemptyset(&ending);
-    for (const int signal : {SIGXCPU, SIGPROF}) {
+    for (const int signal : signals) {
         sigaction(signal, &byDefault, nullptr);
         sigaddset(&ending, signal);
     }
     sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
-
-bool endedAtProcessorLimit(int signal) { return signal == SIGXCPU || signal == SIGPROF; }
 
 std::string runLimitPhrase(RunLimit limit, uint64_t value) {
     switch (limit) {

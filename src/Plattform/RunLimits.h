@@ -4,6 +4,7 @@
 // failure under such a limit is told by, where the failure is the limit's
 // and not the work's.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,11 @@ void holdProcessorTime(uint64_t seconds);
 
 // Whether a process held so was ended by its limit: by `signal`.
 bool endedAtProcessorLimit(int signal);
+
+// Sets `signals` to their defaults and unblocks them, whatever the caller
+// did with them (ignored or blocked, either survives fork and exec), so
+// that the limits that send them end this process. System calls only.
+void endedBy(std::initializer_list<int> signals);
 
 // The limit at `value` as a phrase: "this run's file size limit of
 // 8192000 bytes (ulimit -f)".

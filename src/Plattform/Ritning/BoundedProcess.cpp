@@ -71,17 +71,16 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// /dev/null opened for writing, at a descriptor above the standard three.
-int nowhereAboveTheStandardThree() {
-    const int opened = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (opened <= STDERR_FILENO && opened >= 0) {
-        const int moved = fcntl(opened, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-        const int error = errno;
-        close(opened);
-        errno = error;
-        return moved;
-    }
-    return opened;
+// `fd` moved above the standard three where it is among them (this
+// process was started with one closed, and a child points them elsewhere),
+// the original closed; -1 with errno when it cannot be. System calls only.
+int aboveTheStandardThree(int fd) {
+    if (fd < 0 || fd > STDERR_FILENO) return fd;
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return moved;
 }
 
 // A program run in a child keeps to its memory itself; its address space
@@ -98,13 +97,7 @@ void held(const boundedprocess::Limits& limits, uint64_t space) {
     setrlimit(RLIMIT_CORE, &noCore);
     holdProcessorTime(uint64_t(boundedprocess::allowedSeconds(limits)));
     setRunLimitAtMost(RunLimit::addressSpace, space, space);
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigaction(SIGXFSZ, &byDefault, nullptr);
-    sigset_t fileSize;
-    sigemptyset(&fileSize);
-    sigaddset(&fileSize, SIGXFSZ);
-    sigprocmask(SIG_UNBLOCK, &fileSize, nullptr);
+    endedBy({SIGXFSZ});
 }
 
 // What a child of `run` exits with when an allocation failed, and when it
@@ -165,9 +158,7 @@ private:
     // that started it ends, and ends at once when this process ended
     // before it could ask for that.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(failedStatus);
-    // The answer file is among the standard three where this process was
-    // started with one closed: it is moved out of their way first.
-    if (answer <= STDERR_FILENO && (answer = fcntl(answer, F_DUPFD_CLOEXEC, STDERR_FILENO + 1)) < 0) _exit(failedStatus);
+    if ((answer = aboveTheStandardThree(answer)) < 0) _exit(failedStatus);
     // The library may report on standard error, and a failed child must
     // not print; no core file either.
     const int nowhere = open("/dev/null", O_RDWR);
@@ -403,9 +394,7 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     if (lseek(in, 0, SEEK_SET) != 0) return notStarted("its input cannot be read from its start");
-    // Above the standard three, which the child replaces with the
-    // descriptors it is given (this process may have one closed).
-    const int nowhere = nowhereAboveTheStandardThree();
+    const int nowhere = aboveTheStandardThree(open("/dev/null", O_WRONLY | O_CLOEXEC));
     if (nowhere < 0) return notStarted("/dev/null cannot be opened");
     const uint64_t mapped = mappedNow();
     if (mapped == 0) {
@@ -424,7 +413,7 @@ std::unique_ptr<boundedprocess::StartedProgram> programStarted(int file, const s
         const int given = fourth < 0 ? 3 : 4;
         const int program = file < 0 ? -1 : fcntl(file, F_DUPFD_CLOEXEC, given);
         if (file >= 0 && program < 0) _exit(127);
-        if (fourth >= 0 && fourth < 3 && (fourth = fcntl(fourth, F_DUPFD, 3)) < 0) _exit(127);
+        if (fourth >= 0 && (fourth = aboveTheStandardThree(fourth)) < 0) _exit(127);
         // dup2 onto itself would leave a descriptor to be closed at the exec.
         const auto placed = [](int from, int to) { return from == to ? fcntl(to, F_SETFD, 0) : dup2(from, to); };
         if (placed(in, STDIN_FILENO) < 0 || dup2(nowhere, STDOUT_FILENO) < 0 || dup2(nowhere, STDERR_FILENO) < 0)
