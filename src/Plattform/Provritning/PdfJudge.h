@@ -23,6 +23,8 @@
 // `toldOn`: the tool starts it while the page is still being copied into
 // the file that is its standard input. That descriptor closed without a
 // byte, it ends as failed, having read nothing.
+#include <optional>
+
 namespace pdfjudge {
 
 inline constexpr char whenTold[] = "--when-told";
@@ -37,9 +39,13 @@ enum Verdict : int {
     killed = 6,      // a renderer was killed from outside, not by a limit
 };
 
-// A renderer ended by another signal than its limits' own: this plus the
-// signal, for signals up to lastEndedBy.
-inline constexpr int endedBy = 64;
-inline constexpr int lastEndedBy = 62;
+// The status of a renderer ended by another signal than its limits' own:
+// 64 plus the signal, for signals up to 62 (above is `failed`); and the
+// signal a status tells of, none where it tells of none.
+constexpr int endedBy(int signal) { return signal > 0 && signal <= 62 ? 64 + signal : failed; }
+constexpr std::optional<int> signalEndedBy(int status) {
+    if (status <= 64 || status > 64 + 62) return std::nullopt;
+    return status - 64;
+}
 
 }  // namespace pdfjudge

@@ -124,7 +124,7 @@ int verdict(int status) {
         // count, as does the C++ runtime on an exception nobody catches
         // (std::bad_alloc).
         case SIGABRT: return pdfjudge::tooLarge;
-        default: return signal <= pdfjudge::lastEndedBy ? pdfjudge::endedBy + signal : int(pdfjudge::failed);
+        default: return pdfjudge::endedBy(signal);
     }
 }
 

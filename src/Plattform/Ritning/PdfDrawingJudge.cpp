@@ -119,8 +119,7 @@ std::optional<std::string> pdfdrawing::refusalBy(const boundedprocess::Ending& e
     }
     if (const std::optional<int> error = errnoexit::carried(end.code))
         return notStarted(boundedprocess::failedCall("a process cannot be made", *error));
-    if (end.code > pdfjudge::endedBy && end.code <= pdfjudge::endedBy + pdfjudge::lastEndedBy)
-        return endedBy(end.code - pdfjudge::endedBy);
+    if (const std::optional<int> signal = pdfjudge::signalEndedBy(end.code)) return endedBy(*signal);
     switch (end.code) {
         case pdfjudge::drawn: return std::nullopt;
         case pdfjudge::tooSlow: return slow;
